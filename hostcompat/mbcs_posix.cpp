@@ -1,0 +1,3 @@
+// Multibyte byte strings on POSIX (stub until the lexing change).
+#include "hostcompat/mbcs.h"
+int EnableLocale() { return 0; }
