@@ -1,0 +1,38 @@
+// The output file's stream: drops every line made only of blanks, tabs, carriage
+// returns and line feeds as the text is written, and ends the file with exactly one
+// line end. One pass, constant memory, so it works on pipes and devices too.
+#pragma once
+
+#include <cstdio>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+class BlankLineFilter : public std::streambuf {
+public:
+    // Writes to file (not owned). Errors are remembered, never thrown.
+    explicit BlankLineFilter(std::FILE* file);
+    ~BlankLineFilter() override;
+
+    // Ends the last line, writes the final line end and flushes; false when any write failed.
+    bool Finish();
+    bool Failed() const { return m_failed; }
+
+protected:
+    int_type overflow(int_type ch) override;
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+    int sync() override;
+
+private:
+    void Put(const char* s, std::size_t n);
+    void Flush();
+    void EndLine();
+
+    std::FILE* m_file;
+    std::vector<char> m_buffer;   // bytes on their way to the file
+    std::string m_pendingBlank;   // the current line while it holds only blank characters
+    bool m_lineHasText = false;   // the current line has shown a non-blank character
+    bool m_wroteLine = false;     // at least one line reached the file
+    bool m_failed = false;
+    bool m_finished = false;
+};

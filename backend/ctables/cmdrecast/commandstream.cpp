@@ -1,0 +1,103 @@
+// Command delimiting: interactive commands end at a terminating period, batch commands
+// when the next line does not begin with a blank; data blocks end at END DATA.
+#include "commandstream.h"
+
+#include "kovatokensequence.h"
+#include "linescan.h"
+#include "parseerror.h"
+
+namespace {
+
+bool IsBlank(const std::string& s) {
+    return s.find_first_not_of(" \t\n\r") == std::string::npos;
+}
+
+// Adds the number of lines before the scanned text to an error's line.
+template <class F>
+auto WithLineOffset(int offset, F&& scan) -> decltype(scan()) {
+    try {
+        return scan();
+    } catch (ParseError& e) {
+        e.line += offset;
+        throw;
+    }
+}
+
+}  // namespace
+
+void CommandStream::ReadLine(bool first) {
+    if (first && IsBlank(m_lineBuffer)) m_lineBuffer.clear();
+    if (!m_lineBuffer.empty()) return;
+    std::string line;
+    while (!m_atEnd) {
+        if (!std::getline(m_input, line)) {
+            m_lineBuffer.clear();
+            m_atEnd = true;
+            break;
+        }
+        ++m_lineCount;
+        // Read as text: a carriage return before the line feed is part of the line end.
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (first && IsBlank(line)) continue;
+        m_lineBuffer.swap(line);
+        m_lineBuffer.push_back('\n');
+        break;
+    }
+}
+
+void CommandStream::AppendLine(int index) {
+    if (m_lineBuffer.empty()) return;
+    if (index >= 0) {
+        // The terminating period becomes the line end; what followed it is dropped.
+        m_lineBuffer[static_cast<std::size_t>(index)] = '\n';
+        m_lineBuffer.resize(static_cast<std::size_t>(index) + 1);
+    }
+    m_commandText += m_lineBuffer;
+    m_lineBuffer.clear();
+}
+
+bool CommandStream::NextCommand() {
+    m_commandText.clear();
+    m_startLine = 0;
+    m_kind = kOrdinary;
+    bool commentLike = false;
+    bool first = true;
+    bool done = false;
+    while (!done) {
+        ReadLine(first);
+        first = false;
+        if (m_lineBuffer.empty()) break;
+        if (m_commandText.empty()) {
+            m_startLine = m_lineCount;
+            m_kind = WithLineOffset(m_lineCount - 1, [&] {
+                return KOVATokenSequence(m_lineBuffer.c_str(), m_batch, 2).GetCommandKind();
+            });
+            commentLike = m_kind == kComment || m_kind == kDocument;
+        }
+        if (m_kind == kInlineData) {
+            if (!m_commandText.empty()) done = IsEndDataLine(m_lineBuffer);
+            m_commandText += m_lineBuffer;
+            m_lineBuffer.clear();
+        } else if (m_batch) {
+            int n = m_lineCount;
+            std::string current;
+            current.swap(m_lineBuffer);
+            int index = -1;
+            ReadLine(false);
+            if (m_lineBuffer.empty() || m_lineBuffer[0] != ' ') {
+                index = WithLineOffset(n - 1, [&] { return FindTerminator(current, commentLike); });
+                done = true;
+            }
+            std::string lookAhead;
+            lookAhead.swap(m_lineBuffer);
+            m_lineBuffer.swap(current);
+            AppendLine(index);
+            m_lineBuffer.swap(lookAhead);
+        } else {
+            int index = WithLineOffset(m_lineCount - 1, [&] { return FindTerminator(m_lineBuffer, commentLike); });
+            AppendLine(index);
+            done = index >= 0;
+        }
+    }
+    return m_commandText.empty();
+}

@@ -1,0 +1,33 @@
+// Splits an input syntax file into commands under interactive or batch rules,
+// passing comments, documents and inline data blocks through, and counting lines.
+#pragma once
+
+#include <istream>
+#include <string>
+
+class CommandStream {
+public:
+    CommandStream(std::istream& input, bool batch) : m_input(input), m_batch(batch) {}
+
+    // Assembles the next command; true when there is none left. Throws ParseError with a file line.
+    bool NextCommand();
+    // The command's lines joined, each ending in a line feed, the terminating period removed.
+    const std::string& GetCommandText() const { return m_commandText; }
+    // File line of the command's first line; 0 when there is no command.
+    int GetStartLine() const { return m_commandText.empty() ? 0 : m_startLine; }
+
+private:
+    enum Kind { kOrdinary = 0, kComment = 1, kDocument = 2, kInlineData = 3 };
+
+    void ReadLine(bool first);
+    void AppendLine(int index);
+
+    std::istream& m_input;
+    bool m_batch;
+    bool m_atEnd = false;
+    int m_lineCount = 0;
+    int m_startLine = 0;
+    int m_kind = kOrdinary;
+    std::string m_commandText;
+    std::string m_lineBuffer;  // the line being examined; in batch mode the look-ahead line
+};

@@ -1,0 +1,140 @@
+// The converter's entry: checks the command line, opens the files, copies every command
+// through and hands TABLES and IGRAPH commands to their conversion steps.
+#include "converter.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "blanklinefilter.h"
+#include "commandstream.h"
+#include "hostcompat/mbcs.h"
+#include "igraphstep.h"
+#include "kovatokensequence.h"
+#include "messages.h"
+#include "outputlines.h"
+#include "tablesstep.h"
+
+namespace {
+
+void PrintUsage() { std::cerr << msg::kUsage1 << '\n' << msg::kUsage2 << '\n' << std::endl; }
+
+void PrintFileError(const char* message, const char* path) {
+    std::cerr << message << path << '\n' << '\n';
+    PrintUsage();
+}
+
+// True when both paths name one existing file, through whatever links.
+bool SameFile(const char* a, const char* b) {
+    struct stat sa, sb;
+    if (stat(a, &sa) != 0 || stat(b, &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool StartsWithByteOrderMark(const std::string& text) {
+    return text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0;
+}
+
+// Copies one command through or hands it to its conversion step.
+void ConvertCommand(std::ostream& output, std::string& text, int startLine, bool batch) {
+    auto sequence = std::make_unique<KOVATokenSequence>(text.c_str(), batch, 0);
+    bool syntax = sequence->GetCommandKind() == 0 && sequence->Next();
+    if (syntax && sequence->Compare("TABLES", 3) == 0) {
+        WriteLine(output, msg::kBeginTablesComment);
+        WriteCommandText(output, CommentOutCommand(text), 1);
+        WriteCommandText(output, msg::kEndTablesComment, 0);
+        sequence->SetPosition(0);
+        HandleTablesCommand(output, std::move(sequence), startLine - 1);
+    } else if (syntax && sequence->Compare("IGRAPH", 3) == 0) {
+        WriteLine(output, msg::kBeginIgraphComment);
+        WriteCommandText(output, CommentOutCommand(text), 1);
+        WriteLine(output, msg::kEndIgraphComment);
+        sequence->SetPosition(0);
+        HandleIgraphCommand(*sequence, output);
+    } else {
+        WriteCommandText(output, text, 0);
+    }
+}
+
+// The loop over commands; returns 1 when a lexical error stopped it.
+int ConvertAll(std::istream& input, std::ostream& output, bool batch) {
+    CommandStream stream(input, batch);
+    bool firstCommand = true;
+    for (;;) {
+        int startLine = 0;
+        try {
+            if (stream.NextCommand()) return 0;
+            std::string text = stream.GetCommandText();
+            startLine = stream.GetStartLine();
+            if (firstCommand && StartsWithByteOrderMark(text)) {
+                output.write(text.data(), 3);
+                text.erase(0, 3);
+            }
+            firstCommand = false;
+            ConvertCommand(output, text, startLine, batch);
+        } catch (ParseError& error) {
+            // Errors from delimiting already carry a file line; those from tokenizing
+            // the whole command count from its first line.
+            if (startLine > 0) error.line += startLine - 1;
+            TokenizeErrorText text = FormatTokenizeError(error);
+            WriteErrorLine(output, text.headline);
+            WriteErrorLine(output, text.detail);
+            return 1;
+        }
+    }
+}
+
+}  // namespace
+
+int RunConverter(int argc, char** argv) {
+    EnableLocale();
+    bool batch = false;
+    if (argc == 4) {
+        const char* flag = argv[1];
+        if ((flag[0] != '-' && flag[0] != '/') || flag[1] != 'b') {
+            PrintUsage();
+            return 1;
+        }
+        batch = true;
+    } else if (argc != 3) {
+        PrintUsage();
+        return 1;
+    }
+    const char* inputPath = argv[argc - 2];
+    const char* outputPath = argv[argc - 1];
+
+    std::ifstream input(inputPath, std::ios::in | std::ios::binary);
+    if (!input) {
+        PrintFileError(msg::kErrorOpeningInput, inputPath);
+        return 1;
+    }
+    // Creating the output would truncate the input before it is read.
+    if (SameFile(inputPath, outputPath)) {
+        std::cerr << msg::kSameFile << outputPath << std::endl;
+        return 1;
+    }
+    std::FILE* file = std::fopen(outputPath, "w");
+    if (file == nullptr) {
+        PrintFileError(msg::kErrorOpeningOutput, outputPath);
+        return 1;
+    }
+
+    BlankLineFilter filter(file);
+    std::ostream output(&filter);
+    int failed = ConvertAll(input, output, batch);
+    output.flush();
+    bool written = filter.Finish();
+    if (std::fclose(file) != 0) written = false;
+    ReleaseTablesCommand();
+
+    if (!written) {
+        std::cerr << msg::kErrorWritingOutput << outputPath << std::endl;
+        failed = 1;
+    }
+    if (failed && written) std::cerr << msg::kSyntaxConversionFailed << std::endl;
+    return failed;
+}

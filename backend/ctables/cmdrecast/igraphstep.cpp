@@ -1,0 +1,76 @@
+// IGRAPH conversion: the graph layer reads the command and writes GPL; this step
+// assembles the GGRAPH command around its results.
+#include "igraphstep.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "chartlift/dopostprocessing.h"
+#include "chartlift/gplgenerator.h"
+#include "chartlift/parser.h"
+#include "messages.h"
+#include "outputlines.h"
+
+namespace {
+
+void WriteFramed(std::ostream& output, const std::string& text) {
+    WriteLine(output, msg::kBeginGgraph);
+    WriteCommandText(output, text, 0);
+    WriteLine(output, msg::kEndGgraph);
+}
+
+std::string AssembleGgraph(iGraphSpec& spec, doPostProcessing& post, const std::string& gpl) {
+    std::string text = "GGRAPH\n  /GRAPHDATASET NAME=\"iGraphDataset\" VARIABLES=";
+    text += spec.getUsedVarName();
+    text += "\n    MISSING=LISTWISE REPORTMISSING=NO\n";
+    text += "  /GRAPHSPEC SOURCE=INLINE EDITABLE=YES";
+    std::string viewName = spec.getViewName();
+    if (!viewName.empty()) text += " LABEL='" + viewName + "'";
+    std::vector<std::string> looks = spec.getChartLooks();
+    if (!looks.empty()) {
+        // Several looks share one pair of quotes, one after the other.
+        text += "\n      TEMPLATE=[\"";
+        for (const std::string& look : looks) text += look;
+        text += "\"]";
+    }
+    std::vector<std::string> templates = post.getImmediateTemplates();
+    if (!templates.empty()) {
+        text += "\n      INLINETEMPLATE=[";
+        for (std::size_t i = 0; i < templates.size(); ++i)
+            text += (i ? " \"" : "\"") + templates[i] + "\"";
+        text += "]";
+    }
+    text += ".\nBEGIN GPL";
+    text += gpl;
+    text += "END GPL.";
+    return text;
+}
+
+}  // namespace
+
+void HandleIgraphCommand(KOVATokenSequence& sequence, std::ostream& output) {
+    parser reader(nullptr, nullptr);
+    if (!reader.Parse(sequence) || !reader.CompleteAndValidateSyntax()) {
+        WriteFramed(output, msg::kIgraphNotValid);
+        std::cout << msg::kIgraphFailed;
+        return;
+    }
+    iGraphSpec& spec = *reader.GetSettings();
+    GraphSpec& graph = *spec.getGGraphSpec();
+    std::string label = spec.getViewName();
+    if (label.empty()) label = "Interactive Graph";
+    graph.SetOutputLabel(label);
+    gplGenerator generator(&spec, nullptr, nullptr);
+    std::string gpl = generator.getGPL();
+    std::string error = spec.errorMessage();
+    if (!error.empty()) {
+        WriteFramed(output, error);
+        std::cout << msg::kIgraphFailed;
+        return;
+    }
+    doPostProcessing post(nullptr, nullptr, nullptr);
+    post.process(&spec);
+    WriteFramed(output, AssembleGgraph(spec, post, gpl));
+    std::cout << msg::kIgraphSucceeded;
+}

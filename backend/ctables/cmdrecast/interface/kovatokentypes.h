@@ -1,0 +1,52 @@
+// Token types and operator kinds of the command language. The numbers are fixed:
+// the graph layer sees them through TokenSequenceBase.
+#pragma once
+
+enum KOVATokenType {
+    kAtEnd = 1,
+    kString = 2,
+    kNumber = 3,
+    kLiteral = 4,
+    kOperator = 5,
+};
+
+enum KOVAOperatorKind {
+    kNotOperator = 0,
+    kLessThan = 1,
+    kGreaterThan = 2,
+    kEquals = 3,
+    kLtOrEq = 4,
+    kGtOrEq = 5,
+    kNotEquals = 6,
+    kNot = 7,
+    kPlus = 8,
+    kMinus = 9,
+    kAsterisk = 10,
+    kSlash = 11,
+    kPower = 12,
+    kLeftParen = 13,
+    kRightParen = 14,
+    kComma = 15,
+    kColon = 16,
+    kSemicolon = 17,
+    kPeriod = 18,
+    kUnderscore = 19,
+    kQuestionMark = 20,
+    kPercent = 21,
+    kVerticalBar = 22,
+    kAmpersand = 23,
+    kLeftBrace = 24,
+    kRightBrace = 25,
+    kElemMult = 26,
+    kElemDiv = 27,
+    kElemPower = 28,
+    kXtabNest = 29,
+    kTo = 30,
+    kWith = 31,
+    kAnd = 32,
+    kOr = 33,
+    kBy = 34,
+    kAll = 35,
+    kLeftSqBracket = 36,
+    kRightSqBracket = 37,
+};

@@ -1,0 +1,27 @@
+// The tokenizer: splits one command text into tokens and recognises the commands
+// whose bodies are not syntax (comments, documents, inline data).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "kovatoken.h"
+#include "parseerror.h"
+
+class KOVATokenVector {
+public:
+    enum Kind { kOrdinary = 0, kComment = 3, kDocument = 4, kInlineData = 5 };
+
+    // Tokenizes text at once (null gives no tokens); limit <= 0 means all tokens.
+    // Throws ParseError on the first lexical error.
+    KOVATokenVector(const char* text, bool batch, int limit);
+
+    int Count() const { return static_cast<int>(m_TokVec.size()); }
+    const KOVAToken& operator[](int index) const { return *m_TokVec[static_cast<std::size_t>(index)]; }
+    void AddToken(std::unique_ptr<KOVAToken> token) { m_TokVec.push_back(std::move(token)); }
+    int GetKind() const { return m_kind; }
+
+private:
+    std::vector<std::unique_ptr<KOVAToken>> m_TokVec;
+    int m_kind = kOrdinary;
+};

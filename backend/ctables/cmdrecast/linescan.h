@@ -1,0 +1,15 @@
+// Line scans the command stream uses to delimit commands: where a command's
+// terminating period stands, and whether a line closes an inline data block.
+#pragma once
+
+#include <string>
+
+// Byte index of the period that ends the command on line (which ends in a line feed), or -1.
+// Throws ParseError code 1 (line relative to this line) for a quote left open.
+int FindTerminator(const std::string& line, bool commentLike);
+
+// For comments and documents: a period followed only by blanks or tabs up to the line end.
+int FindCommentTerminator(const std::string& line);
+
+// True when the first eight characters, upper-cased, are "END DATA".
+bool IsEndDataLine(const std::string& line);

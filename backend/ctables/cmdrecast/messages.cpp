@@ -1,0 +1,87 @@
+// Message texts of the converter; all English constants, none translated.
+#include "messages.h"
+
+namespace msg {
+const char* const kUsage1 = "Usage:";
+const char* const kUsage2 = " cmdrecast [-b | /b] inputFile outputFile";
+const char* const kErrorOpeningInput = "Error opening input file";
+const char* const kErrorOpeningOutput = "Error opening output file";
+const char* const kSameFile = "The output file is the input file; nothing was converted: ";
+const char* const kErrorWritingOutput = "Error writing output file";
+const char* const kSyntaxConversionFailed = "Syntax conversion failed. See output file for details.";
+const char* const kTablesSucceeded = "Tables conversion was successful!\n";
+const char* const kTablesFailed = "Tables conversion failed!\n";
+const char* const kIgraphSucceeded = "Igraph conversion was successful!\n";
+const char* const kIgraphFailed = "Igraph conversion failed!\n";
+const char* const kBeginTablesComment =
+    "COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.";
+const char* const kEndTablesComment = "COMMENT -- End commenting out TABLES command.";
+const char* const kBeginCtables = "COMMENT -- Begin CTABLES command.";
+const char* const kEndCtables = "COMMENT -- End CTABLES command.";
+const char* const kBeginIgraphComment =
+    "COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.";
+const char* const kEndIgraphComment = "COMMENT -- End commenting out IGRAPH command.";
+const char* const kBeginGgraph = "COMMENT -- Begin GGRAPH command.";
+const char* const kEndGgraph = "COMMENT -- End GGRAPH command.";
+const char* const kIgraphNotValid = "*IGRAPH syntax is not valid, and can't be converted!";
+const char* const kTablesHeadline =
+    "Error while parsing or translating input syntax file. Line %ld, column %d.";
+const char* const kObsoleteSubcommand = "Obsolete subcommand %s has been ignored.";
+const char* const kUnknownSubcommand = "Unrecognized or obsolete subcommand %s has been ignored.";
+const char* const kObsoleteFormat = "Obsolete form of the FORMAT subcommand has been ignored.";
+}  // namespace msg
+
+namespace {
+
+const char* const kTokenizeHeadline = "Error while tokenizing input syntax file. Line %ld, column %d.";
+
+const char* const kTokenizeDetails[] = {
+    "Literal unclosed at the end of a line or command",
+    "Number has a trailing E[+|-] but no digits after that.",
+    "Invalid or out-of-range number",
+    "Encountered a character that is not valid in Veltra syntax.",
+};
+
+const char* const kTablesDetails[] = {
+    "Unable to parse the syntax of the %s subcommand",
+    "TABLES commands using TO on the OBSERVATION subcommand cannot be converted.",
+    "The table expression contains a word in parentheses that is not a keyword or variable name.",
+    "Invalid TABLES command syntax",
+    "Unrecognized summary function %s",
+    "Unrecognized function %s on SORT subcommand",
+    "Total variable wrongly associates with %s on TABLE subcommand.",
+    "Following total %s on a TABLE subcommand does not follow anything.",
+    "Preceding total %s on a TABLE subcommand does not precede anything.",
+    "Total variable %s does not stack with anything.",
+    "Total variable %s stacks with a scale variable.",
+};
+
+}  // namespace
+
+std::string FillPlaceholder(const char* format, const std::string& fill) {
+    std::string text(format);
+    std::string::size_type at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, fill);
+    return text;
+}
+
+std::string FormatHeadline(const char* format, long line, int column) {
+    std::string text(format);
+    std::string::size_type at = text.find("%ld");
+    if (at != std::string::npos) text.replace(at, 3, std::to_string(line));
+    at = text.find("%d");
+    if (at != std::string::npos) text.replace(at, 2, std::to_string(column));
+    return text;
+}
+
+std::string TablesErrorDetail(int kind, const std::string& fill) {
+    if (kind < 1 || kind > 11) return std::string();
+    return FillPlaceholder(kTablesDetails[kind - 1], fill);
+}
+
+TokenizeErrorText FormatTokenizeError(const ParseError& error) {
+    TokenizeErrorText text;
+    text.headline = FormatHeadline(kTokenizeHeadline, error.line, error.column);
+    if (error.code >= 1 && error.code <= 4) text.detail = kTokenizeDetails[error.code - 1];
+    return text;
+}

@@ -1,0 +1,31 @@
+// Command and diagnostic line forms of the output file.
+#include "outputlines.h"
+
+void WriteCommandText(std::ostream& output, const std::string& text, int indent) {
+    if (text.empty()) return;
+    for (int i = 0; i < indent; ++i) output.put(' ');
+    std::size_t length = text.size();
+    if (text[length - 1] == '\n') --length;
+    output.write(text.data(), static_cast<std::streamsize>(length));
+    if (length == 0 || text[length - 1] != '.') output.put('.');
+    output.put('\n');
+}
+
+void WriteErrorLine(std::ostream& output, const std::string& message) {
+    WriteCommandText(output, "*****" + message, 0);
+}
+
+std::string CommentOutCommand(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16 + 2);
+    out.push_back('*');
+    for (char c : text) {
+        out.push_back(c);
+        if (c == '\n') out += " *";
+    }
+    return out;
+}
+
+void WriteLine(std::ostream& output, const char* text) {
+    output << text << '\n';
+}

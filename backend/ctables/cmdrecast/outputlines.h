@@ -1,0 +1,19 @@
+// The three forms in which commands and diagnostics reach the output file.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+// Writes a command: indent blanks, the text without its final line feed, a period
+// unless it already ends in one, and a line end. An empty text writes nothing.
+void WriteCommandText(std::ostream& output, const std::string& text, int indent);
+
+// A diagnostic as its own comment command: "*****", the message, a period where missing.
+void WriteErrorLine(std::ostream& output, const std::string& message);
+
+// "*" and the text with every line feed followed by " *": written with indent 1, each
+// line of the command becomes a comment line, and a last " *." closes it.
+std::string CommentOutCommand(const std::string& text);
+
+// A plain line: the text and a line end.
+void WriteLine(std::ostream& output, const char* text);
