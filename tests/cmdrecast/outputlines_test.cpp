@@ -1,0 +1,89 @@
+// Output line forms and the streaming blank-line filter of the output file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "blanklinefilter.h"
+#include "outputlines.h"
+
+namespace {
+
+TEST(OutputLines, WriteCommandTextPutsBackThePeriod) {
+    struct Case {
+        std::string text;
+        int indent;
+        std::string written;
+    } cases[] = {
+        {"", 0, ""},
+        {"FREQ x\n", 0, "FREQ x.\n"},
+        {"END DATA.\n", 0, "END DATA.\n"},
+        {"\n", 0, ".\n"},
+        {"no line end", 1, " no line end.\n"},
+        {"a\n  b\n", 0, "a\n  b.\n"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        WriteCommandText(out, c.text, c.indent);
+        EXPECT_EQ(out.str(), c.written) << c.text;
+    }
+    std::ostringstream out;
+    WriteErrorLine(out, "Invalid TABLES command syntax");
+    WriteErrorLine(out, "ends in a period.");
+    EXPECT_EQ(out.str(), "*****Invalid TABLES command syntax.\n*****ends in a period.\n");
+}
+
+TEST(OutputLines, CommentOutCommandMakesEveryLineAComment) {
+    std::ostringstream out;
+    WriteCommandText(out, CommentOutCommand("TABLES x BY y\n  /MISSING=INCLUDE\n"), 1);
+    EXPECT_EQ(out.str(), " *TABLES x BY y\n *  /MISSING=INCLUDE\n *.\n");
+}
+
+// Runs text through the filter in pieces of the given size and returns the file's bytes.
+std::string Filter(const std::string& text, std::size_t piece) {
+    std::FILE* file = std::tmpfile();
+    {
+        BlankLineFilter filter(file);
+        std::ostream out(&filter);
+        for (std::size_t i = 0; i < text.size(); i += piece) out << text.substr(i, piece);
+        out.flush();
+        EXPECT_TRUE(filter.Finish());
+    }
+    std::rewind(file);
+    std::string bytes;
+    for (int c; (c = std::fgetc(file)) != EOF;) bytes.push_back(static_cast<char>(c));
+    std::fclose(file);
+    return bytes;
+}
+
+TEST(BlankLineFilter, DropsBlankLinesAndEndsWithOneLineEnd) {
+    struct Case {
+        std::string text;
+        std::string file;
+    } cases[] = {
+        {"", "\n"},
+        {"\n \t\r\n\n", "\n"},
+        {"a.\n\nb.\n", "a.\nb.\n"},
+        {"  a\n \t \nb \n", "  a\nb \n"},
+        {"a\r\n\r\nb", "a\r\nb\n"},
+        {"\xEF\xBB\xBF" "COMMENT x.\n", "\xEF\xBB\xBF" "COMMENT x.\n"},
+    };
+    for (const Case& c : cases)
+        for (std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{1000}})
+            EXPECT_EQ(Filter(c.text, piece), c.file) << c.text << " in pieces of " << piece;
+}
+
+TEST(BlankLineFilter, ReportsWriteFailure) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+    BlankLineFilter filter(full);
+    std::ostream out(&filter);
+    out << std::string(1 << 17, 'x') << '\n';
+    out.flush();
+    EXPECT_FALSE(filter.Finish());
+    std::fclose(full);
+}
+
+}  // namespace
