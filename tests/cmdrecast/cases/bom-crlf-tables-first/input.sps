@@ -1,0 +1,3 @@
+﻿TABLES x BY y
+  /MISSING=INCLUDE.
+FREQ x.

@@ -1,0 +1,2 @@
+﻿* Korean: 한글 and German: Größe.
+FREQ x.

@@ -1,0 +1,4 @@
+FREQ x.
+
+
+DESC y.

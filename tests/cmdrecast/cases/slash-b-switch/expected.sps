@@ -1,0 +1,3 @@
+FREQ x
+ /ORDER=ANALYSIS.
+DESC y.

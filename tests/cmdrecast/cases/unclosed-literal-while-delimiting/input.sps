@@ -1,0 +1,4 @@
+FREQ x.
+TITLE 'Sales 2010
+  x.
+FREQ z.
