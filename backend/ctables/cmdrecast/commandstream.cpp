@@ -2,6 +2,8 @@
 // when the next line does not begin with a blank; data blocks end at END DATA.
 #include "commandstream.h"
 
+#include <cstring>
+
 #include "kovatokensequence.h"
 #include "linescan.h"
 #include "parseerror.h"
@@ -25,12 +27,37 @@ auto WithLineOffset(int offset, F&& scan) -> decltype(scan()) {
 
 }  // namespace
 
+bool CommandStream::ReadFileLine(std::string& line) {
+    line.clear();
+    bool any = false;
+    for (;;) {
+        if (m_chunkPos == m_chunk.size()) {
+            m_chunk.resize(1 << 16);
+            m_input.read(&m_chunk[0], static_cast<std::streamsize>(m_chunk.size()));
+            m_chunk.resize(static_cast<std::size_t>(m_input.gcount()));
+            m_chunkPos = 0;
+            if (m_chunk.empty()) return any;  // a last line without a line end is still a line
+        }
+        const char* begin = m_chunk.data() + m_chunkPos;
+        std::size_t available = m_chunk.size() - m_chunkPos;
+        const void* nl = std::memchr(begin, '\n', available);
+        std::size_t n = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - begin) : available;
+        line.append(begin, n);
+        any = true;
+        m_chunkPos += n;
+        if (nl) {
+            ++m_chunkPos;
+            return true;
+        }
+    }
+}
+
 void CommandStream::ReadLine(bool first) {
     if (first && IsBlank(m_lineBuffer)) m_lineBuffer.clear();
     if (!m_lineBuffer.empty()) return;
-    std::string line;
+    std::string& line = m_scratch;
     while (!m_atEnd) {
-        if (!std::getline(m_input, line)) {
+        if (!ReadFileLine(line)) {
             m_lineBuffer.clear();
             m_atEnd = true;
             break;
@@ -39,8 +66,8 @@ void CommandStream::ReadLine(bool first) {
         // Read as text: a carriage return before the line feed is part of the line end.
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (first && IsBlank(line)) continue;
+        line.push_back('\n');
         m_lineBuffer.swap(line);
-        m_lineBuffer.push_back('\n');
         break;
     }
 }
@@ -70,7 +97,7 @@ bool CommandStream::NextCommand() {
         if (m_commandText.empty()) {
             m_startLine = m_lineCount;
             m_kind = WithLineOffset(m_lineCount - 1, [&] {
-                return KOVATokenSequence(m_lineBuffer.c_str(), m_batch, 2).GetCommandKind();
+                return KOVATokenSequence::CommandKindOf(KOVATokenVector(m_lineBuffer.c_str(), m_batch, 2).GetKind());
             });
             commentLike = m_kind == kComment || m_kind == kDocument;
         }
@@ -80,19 +107,16 @@ bool CommandStream::NextCommand() {
             m_lineBuffer.clear();
         } else if (m_batch) {
             int n = m_lineCount;
-            std::string current;
-            current.swap(m_lineBuffer);
+            m_current.swap(m_lineBuffer);
             int index = -1;
             ReadLine(false);
             if (m_lineBuffer.empty() || m_lineBuffer[0] != ' ') {
-                index = WithLineOffset(n - 1, [&] { return FindTerminator(current, commentLike); });
+                index = WithLineOffset(n - 1, [&] { return FindTerminator(m_current, commentLike); });
                 done = true;
             }
-            std::string lookAhead;
-            lookAhead.swap(m_lineBuffer);
-            m_lineBuffer.swap(current);
+            m_lineBuffer.swap(m_current);  // the look-ahead line waits in m_current
             AppendLine(index);
-            m_lineBuffer.swap(lookAhead);
+            m_lineBuffer.swap(m_current);
         } else {
             int index = WithLineOffset(m_lineCount - 1, [&] { return FindTerminator(m_lineBuffer, commentLike); });
             AppendLine(index);

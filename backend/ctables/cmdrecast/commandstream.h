@@ -21,6 +21,8 @@ private:
 
     void ReadLine(bool first);
     void AppendLine(int index);
+    // Reads the next line of the file without its line end into line; false at the end.
+    bool ReadFileLine(std::string& line);
 
     std::istream& m_input;
     bool m_batch;
@@ -30,4 +32,8 @@ private:
     int m_kind = kOrdinary;
     std::string m_commandText;
     std::string m_lineBuffer;  // the line being examined; in batch mode the look-ahead line
+    std::string m_scratch;     // reused for every line read, so reading allocates only for long lines
+    std::string m_current;     // batch mode: the line whose end is being decided
+    std::string m_chunk;       // bytes read from the file and not yet returned as lines
+    std::size_t m_chunkPos = 0;
 };

@@ -40,16 +40,21 @@ bool StartsWithByteOrderMark(const std::string& text) {
 }
 
 // Copies one command through or hands it to its conversion step.
-void ConvertCommand(std::ostream& output, std::string& text, int startLine, bool batch) {
-    auto sequence = std::make_unique<KOVATokenSequence>(text.c_str(), batch, 0);
+void ConvertCommand(std::ostream& output, const std::string& text, int startLine, bool batch) {
+    // The whole command is checked for lexical errors; its tokens are kept only when
+    // a conversion step will read them.
+    auto sequence = std::make_unique<KOVATokenSequence>(text.c_str(), batch, 0, 2);
     bool syntax = sequence->GetCommandKind() == 0 && sequence->Next();
-    if (syntax && sequence->Compare("TABLES", 3) == 0) {
+    bool tables = syntax && sequence->Compare("TABLES", 3) == 0;
+    bool igraph = syntax && !tables && sequence->Compare("IGRAPH", 3) == 0;
+    if (tables || igraph) sequence = std::make_unique<KOVATokenSequence>(text.c_str(), batch, 0);
+    if (tables) {
         WriteLine(output, msg::kBeginTablesComment);
         WriteCommandText(output, CommentOutCommand(text), 1);
         WriteCommandText(output, msg::kEndTablesComment, 0);
         sequence->SetPosition(0);
         HandleTablesCommand(output, std::move(sequence), startLine - 1);
-    } else if (syntax && sequence->Compare("IGRAPH", 3) == 0) {
+    } else if (igraph) {
         WriteLine(output, msg::kBeginIgraphComment);
         WriteCommandText(output, CommentOutCommand(text), 1);
         WriteLine(output, msg::kEndIgraphComment);
@@ -68,14 +73,16 @@ int ConvertAll(std::istream& input, std::ostream& output, bool batch) {
         int startLine = 0;
         try {
             if (stream.NextCommand()) return 0;
-            std::string text = stream.GetCommandText();
+            const std::string& text = stream.GetCommandText();
             startLine = stream.GetStartLine();
             if (firstCommand && StartsWithByteOrderMark(text)) {
+                // The mark goes to the front of the output, not into the command.
                 output.write(text.data(), 3);
-                text.erase(0, 3);
+                ConvertCommand(output, text.substr(3), startLine, batch);
+            } else {
+                ConvertCommand(output, text, startLine, batch);
             }
             firstCommand = false;
-            ConvertCommand(output, text, startLine, batch);
         } catch (ParseError& error) {
             // Errors from delimiting already carry a file line; those from tokenizing
             // the whole command count from its first line.

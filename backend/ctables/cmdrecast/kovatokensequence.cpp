@@ -4,14 +4,14 @@
 #include "variablename.h"
 
 struct KOVATokenSequence::Imp {
-    Imp(const char* text, bool batch, int limit) : m_tokenVec(text, batch, limit) {}
+    Imp(const char* text, bool batch, int limit, int keep) : m_tokenVec(text, batch, limit, keep) {}
     int m_curr = 0;
     int m_next = 0;
     KOVATokenVector m_tokenVec;
 };
 
-KOVATokenSequence::KOVATokenSequence(const char* text, bool batch, int limit)
-    : m_pImp(std::make_unique<Imp>(text, batch, limit)) {}
+KOVATokenSequence::KOVATokenSequence(const char* text, bool batch, int limit, int keep)
+    : m_pImp(std::make_unique<Imp>(text, batch, limit, keep)) {}
 
 KOVATokenSequence::~KOVATokenSequence() = default;
 
@@ -94,8 +94,10 @@ std::unique_ptr<KOVAToken> KOVATokenSequence::CloneCurrent() {
     return t ? t->Clone() : nullptr;
 }
 
-int KOVATokenSequence::GetCommandKind() const {
-    switch (m_pImp->m_tokenVec.GetKind()) {
+int KOVATokenSequence::GetCommandKind() const { return CommandKindOf(m_pImp->m_tokenVec.GetKind()); }
+
+int KOVATokenSequence::CommandKindOf(int vectorKind) {
+    switch (vectorKind) {
         case KOVATokenVector::kComment: return 1;
         case KOVATokenVector::kDocument: return 2;
         case KOVATokenVector::kInlineData: return 3;

@@ -10,7 +10,7 @@
 class KOVATokenSequence : public TokenSequenceBase {
 public:
     // Tokenizes text (see KOVATokenVector); throws ParseError.
-    KOVATokenSequence(const char* text, bool batch, int limit);
+    KOVATokenSequence(const char* text, bool batch, int limit, int keep = -1);
     ~KOVATokenSequence() override;
 
     bool Next() override;
@@ -34,6 +34,8 @@ public:
 
     // 0 ordinary, 1 comment, 2 document, 3 inline data block.
     int GetCommandKind() const;
+    // The same numbering for a token vector's kind.
+    static int CommandKindOf(int vectorKind);
     // 1 ordinary variable name, 2 scratch (#), 3 system ($), 0 not a variable name or not a word.
     int GetNameKind();
 

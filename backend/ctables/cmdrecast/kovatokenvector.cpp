@@ -16,6 +16,8 @@ public:
     Scanner(const char* text, KOVATokenVector& tokens) : m_cur(text), m_tokens(tokens) {}
 
     LexCursor& Cursor() { return m_cur; }
+    // When false, tokens are checked but neither built nor stored.
+    void SetStore(bool store) { m_store = store; }
 
     bool ScanLiteral();
     bool ScanBangWord();
@@ -33,6 +35,7 @@ private:
 
     LexCursor m_cur;
     KOVATokenVector& m_tokens;
+    bool m_store = true;
 };
 
 bool Scanner::ScanLiteral() {
@@ -46,11 +49,12 @@ bool Scanner::ScanLiteral() {
         while (m_cur.Code() != quote) {
             if (m_cur.Code() == 0 || IsLineEnd(m_cur.Code())) Fail(ParseError::kLiteralUnclosed);
             m_cur.Advance();
+            m_cur.SkipAsciiWhile([quote](unsigned char c) { return c != quote && c != '\n' && c != '\r'; });
         }
-        value.append(piece, m_cur.Position());
+        if (m_store) value.append(piece, m_cur.Position());
         m_cur.Advance();
         if (m_cur.Code() == quote) {  // doubled quote stands for one
-            value.push_back(static_cast<char>(quote));
+            if (m_store) value.push_back(static_cast<char>(quote));
             m_cur.Advance();
             piece = m_cur.Position();
             continue;
@@ -69,8 +73,9 @@ bool Scanner::ScanLiteral() {
         m_cur.Advance();
         piece = m_cur.Position();
     }
-    m_tokens.AddToken(std::make_unique<KOVALiteralToken>(start.Position(), m_cur.Position(), start.line,
-                                                         start.Column(), std::move(value)));
+    if (m_store)
+        m_tokens.AddToken(std::make_unique<KOVALiteralToken>(start.Position(), m_cur.Position(), start.line,
+                                                             start.Column(), std::move(value)));
     return true;
 }
 
@@ -85,6 +90,7 @@ bool Scanner::ScanBangWord() {
     } else {
         while (IsWordContinuation(m_cur.Code())) m_cur.Advance();
     }
+    if (!m_store) return true;
     const char* begin = start.Position();
     const char* end = m_cur.Position();
     m_tokens.AddToken(std::make_unique<KOVAStringToken>(
@@ -126,7 +132,7 @@ bool Scanner::ScanNumber() {
     double value = 0.0;
     std::from_chars_result r = std::from_chars(begin, end, value, std::chars_format::general);
     if (r.ec != std::errc() || r.ptr != end) throw ParseError{start.line, start.Column(), ParseError::kBadNumber};
-    m_tokens.AddToken(std::make_unique<KOVANumberToken>(begin, end, start.line, start.Column(), value));
+    if (m_store) m_tokens.AddToken(std::make_unique<KOVANumberToken>(begin, end, start.line, start.Column(), value));
     return true;
 }
 
@@ -185,7 +191,7 @@ bool Scanner::ScanOperator() {
             m_cur.Advance();
         }
     }
-    if (kind == kComma) return true;  // commas only separate
+    if (kind == kComma || !m_store) return true;  // commas only separate
     m_tokens.AddToken(std::make_unique<KOVAOperatorToken>(start.Position(), m_cur.Position(), start.line,
                                                           start.Column(), kind));
     return true;
@@ -194,7 +200,11 @@ bool Scanner::ScanOperator() {
 bool Scanner::ScanWord() {
     if (!IsWordStart(m_cur.Code())) return false;
     const LexCursor start = m_cur;
-    while (IsWordContinuation(m_cur.Code())) m_cur.Advance();
+    while (IsWordContinuation(m_cur.Code())) {
+        m_cur.Advance();
+        m_cur.SkipAsciiWhile([](unsigned char c) { return (charclass::kTable.bits[c] & charclass::kWordCont) != 0; });
+    }
+    if (!m_store) return true;
     const char* begin = start.Position();
     const char* end = m_cur.Position();
     std::string value = UpperCaseBytes(begin, static_cast<std::size_t>(end - begin));
@@ -211,6 +221,9 @@ int SpecialCommandKind(const KOVAToken& first) {
         {"**", 3, KOVATokenVector::kComment},     {"*>", 3, KOVATokenVector::kComment},
         {"DOCUMENT", 3, KOVATokenVector::kDocument}, {"BEGIN", 0, -1},
     };
+    const std::string& value = first.GetString(false);
+    // Every keyword begins with one of these; most commands are rejected here at once.
+    if (value.empty() || std::strchr("*CDB", value[0]) == nullptr) return KOVATokenVector::kOrdinary;
     for (const auto& row : table)
         if (first.Compare(row.keyword, row.length, false) == 0) return row.kind;
     return KOVATokenVector::kOrdinary;
@@ -223,8 +236,9 @@ bool IsDataWord(const KOVAToken& second) {
 
 }  // namespace
 
-KOVATokenVector::KOVATokenVector(const char* text, bool batch, int limit) {
+KOVATokenVector::KOVATokenVector(const char* text, bool batch, int limit, int keep) {
     if (text == nullptr) return;
+    m_TokVec.reserve(keep > 0 ? static_cast<std::size_t>(keep) : 16);
     Scanner scanner(text, *this);
     LexCursor& cur = scanner.Cursor();
     // In batch syntax a sign in the first column only marks a new command.
@@ -235,6 +249,7 @@ KOVATokenVector::KOVATokenVector(const char* text, bool batch, int limit) {
         }
         if (cur.Code() == 0) break;
         int before = Count();
+        scanner.SetStore(keep < 0 || before < keep);
         if (!scanner.ScanLiteral() && !scanner.ScanBangWord() && !scanner.ScanNumber() &&
             !scanner.ScanOperator() && !scanner.ScanWord())
             throw ParseError{cur.line, cur.Column(), ParseError::kInvalidCharacter};

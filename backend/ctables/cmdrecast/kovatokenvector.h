@@ -13,8 +13,9 @@ public:
     enum Kind { kOrdinary = 0, kComment = 3, kDocument = 4, kInlineData = 5 };
 
     // Tokenizes text at once (null gives no tokens); limit <= 0 means all tokens.
-    // Throws ParseError on the first lexical error.
-    KOVATokenVector(const char* text, bool batch, int limit);
+    // Throws ParseError on the first lexical error. Tokens after the first keep are
+    // checked but not stored: a copied-through command needs only its first words.
+    KOVATokenVector(const char* text, bool batch, int limit, int keep = -1);
 
     int Count() const { return static_cast<int>(m_TokVec.size()); }
     const KOVAToken& operator[](int index) const { return *m_TokVec[static_cast<std::size_t>(index)]; }

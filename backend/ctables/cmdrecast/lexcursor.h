@@ -11,6 +11,8 @@ struct LexCursor {
     int Column() const { return chars.GetCharCount(); }
     const char* Position() const { return chars.Position(); }
     int Advance() { return chars.Advance(); }
+    template <class Keep>
+    void SkipAsciiWhile(Keep keep) { chars.SkipAsciiWhile(keep); }
 
     // Steps over the line end at the cursor.
     void SkipLineEnd() {
@@ -24,7 +26,8 @@ struct LexCursor {
     bool SkipWhitespace() {
         bool skipped = false;
         while (IsWhiteSpace(Code())) {
-            if (IsLineEnd(Code())) SkipLineEnd(); else Advance();
+            if (IsLineEnd(Code())) SkipLineEnd();
+            else SkipAsciiWhile([](unsigned char c) { return c == ' ' || c == '\t'; });
             skipped = true;
         }
         return skipped;

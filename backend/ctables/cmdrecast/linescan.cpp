@@ -2,6 +2,8 @@
 // block comments follows it up to a line end; quotes and comments hide periods.
 #include "linescan.h"
 
+#include <algorithm>
+
 #include "lexcursor.h"
 #include "parseerror.h"
 
@@ -50,10 +52,15 @@ int FindTerminator(const std::string& line, bool commentLike) {
                 if (cur.Code() == 0 || IsLineEnd(cur.Code()))
                     throw ParseError{cur.line, cur.Column(), ParseError::kLiteralUnclosed};
                 cur.Advance();
+                cur.SkipAsciiWhile([c](unsigned char b) { return b != c && b != '\n' && b != '\r'; });
             }
             cur.Advance();
         } else if (!cur.SkipBlockComment()) {
             cur.Advance();
+            // Only periods, quotes, slashes and line ends matter to the search.
+            cur.SkipAsciiWhile([](unsigned char b) {
+                return b != '.' && b != '"' && b != '\'' && b != '/' && b != '\n' && b != '\r';
+            });
         }
     }
 }
@@ -63,6 +70,7 @@ int FindCommentTerminator(const std::string& line) {
     while (cur.Code() != 0) {
         if (cur.Code() != '.') {
             cur.Advance();
+            cur.SkipAsciiWhile([](unsigned char b) { return b != '.'; });
             continue;
         }
         int index = static_cast<int>(cur.Position() - line.c_str());
@@ -74,5 +82,6 @@ int FindCommentTerminator(const std::string& line) {
 }
 
 bool IsEndDataLine(const std::string& line) {
-    return UpperCaseBytes(line.data(), line.size()).compare(0, 8, "END DATA") == 0;
+    // Only the first eight bytes decide; upper-casing never changes byte lengths.
+    return UpperCaseBytes(line.data(), std::min<std::size_t>(line.size(), 8)) == "END DATA";
 }

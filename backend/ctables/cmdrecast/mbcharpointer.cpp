@@ -10,16 +10,7 @@ MBCharPointer::MBCharPointer(const char* text)
     ReadCurrent();
 }
 
-int MBCharPointer::Advance() {
-    if (m_code == 0) return 0;
-    m_position += m_charLen;
-    m_remaining -= static_cast<std::size_t>(m_charLen);
-    m_charCount += 1;
-    ReadCurrent();
-    return m_code;
-}
-
-void MBCharPointer::ReadCurrent() {
+void MBCharPointer::ReadOther() {
     int n = KOVAMBmblen_A(m_position, m_remaining);
     if (n < 1) {
         m_code = 0;
@@ -33,7 +24,12 @@ void MBCharPointer::ReadCurrent() {
 
 std::string UpperCaseBytes(const char* begin, std::size_t length) {
     std::string upper(begin, length);
-    KOVAMBstrupr_A(&upper[0]);
+    bool ascii = true;
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        else if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
+    }
+    if (!ascii) KOVAMBstrupr_A(&upper[0]);
     // An embedded NUL ends the host's walk; what follows it stays as written.
     return upper;
 }

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Throughput and peak memory of cmdrecast on generated realistic syntax files,
+# with the time of copying the same file by cp for scale.
+# Usage: bench/cmdrecast/throughput.sh [sizes in MB...]   (default: 10 100 200 500)
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+build=${RECAST_BUILD_DIR:-$root/build}
+cmake --build "$build" --target cmdrecast gen_syntax -j2 >/dev/null
+sizes=("$@")
+[ ${#sizes[@]} -gt 0 ] || sizes=(10 100 200 500)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+command -v /usr/bin/time >/dev/null || { [ "$(id -u)" = 0 ] && apt-get install -y -qq time >/dev/null; }
+now() { date +%s.%N; }
+calc() { awk "BEGIN { printf \"%.3f\", $1 }"; }
+printf '%6s %8s %10s %10s %10s %12s\n' "MB" "cp s" "convert s" "cpu s" "MB/s" "peak RSS MB"
+for mb in "${sizes[@]}"; do
+    in=$work/in-$mb.sps
+    "$build/bin/gen_syntax" "$mb" >"$in"
+    bytes=$(stat -c %s "$in")
+    cat "$in" >/dev/null  # warm the page cache for both runs
+    t0=$(now); cp "$in" "$work/copy.sps"; t1=$(now)
+    rm -f "$work/copy.sps"
+    /usr/bin/time -f '%e %U %M' -o "$work/time" "$build/bin/cmdrecast" "$in" "$work/out.sps" >/dev/null
+    read -r wall cpu rss_kb <"$work/time"
+    printf '%6s %8.3f %10.3f %10.3f %10.1f %12.1f\n' "$mb" "$(calc "$t1 - $t0")" "$wall" "$cpu" \
+        "$(calc "$bytes / 1000000 / $wall")" "$(calc "$rss_kb / 1024")"
+    rm -f "$in" "$work/out.sps"
+done
