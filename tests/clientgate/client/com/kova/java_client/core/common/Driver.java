@@ -5,17 +5,12 @@ package com.kova.java_client.core.common;
 import java.lang.management.ManagementFactory;
 
 public class Driver {
-    private static final String[] PROPERTIES = {
-        "java.class.path", "application.home", "veltra.home", "std_deployment.home",
-        "java.library.path", "java.security.properties", "sun.java2d.ddoffscreen",
-    };
-
     public static void main(String[] args) {
         System.out.println("args: " + args.length);
         for (String arg : args) System.out.println("arg: <" + arg + ">");
         for (String option : ManagementFactory.getRuntimeMXBean().getInputArguments())
             System.out.println("vm: " + option);
-        for (String name : PROPERTIES) System.out.println(name + "=" + System.getProperty(name));
+        System.out.println("java.class.path=" + System.getProperty("java.class.path"));
         System.out.println("PATH=" + System.getenv("PATH"));
         String end = System.getenv("CLIENT_END");
         if ("exit3".equals(end)) System.exit(3);
