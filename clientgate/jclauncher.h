@@ -1,6 +1,7 @@
 // The launcher: everything the client's start needs, taken from the executable's own path.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>

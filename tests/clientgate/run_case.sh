@@ -49,11 +49,16 @@ args=() envs=()
 [[ -f $case_dir/env ]] && mapfile -t envs <"$case_dir/env"
 expected_status=$(cat "$case_dir/status" 2>/dev/null || echo 0)
 
+# The whole environment is the case's own; only sanitizer settings are carried over.
 # A restart leaves a detached copy running: every process of the chain writes into the
 # pipe, so the reader ends only when the last one has ended (or at the time limit).
 cd "$work"
 set +e
-env -i "${envs[@]}" "$inst/clientgate" "${args[@]}" 2>&1 | timeout 30 cat >"$base/out"
+sanitizer_envs=()
+for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+  [[ -v $name ]] && sanitizer_envs+=("$name=${!name}")
+done
+env -i "${sanitizer_envs[@]}" "${envs[@]}" "$inst/clientgate" "${args[@]}" 2>&1 | timeout 30 cat >"$base/out"
 statuses=("${PIPESTATUS[@]}")
 set -e
 
