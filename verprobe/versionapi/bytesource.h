@@ -7,13 +7,13 @@
 namespace versionapi {
 
 class ByteSource {
-public:
+  public:
     virtual ~ByteSource() = default;
     virtual std::uint64_t Size() const = 0;
     // Reads exactly n bytes at offset; false, with nothing read, when any of them lies outside.
     virtual bool ReadAt(std::uint64_t offset, void* dst, std::size_t n) = 0;
 
-protected:
+  protected:
     bool InBounds(std::uint64_t offset, std::size_t n) const {
         return offset <= Size() && n <= Size() - offset;
     }

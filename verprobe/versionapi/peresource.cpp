@@ -42,14 +42,14 @@ const DirectoryEntry* FindId(const std::vector<DirectoryEntry>& entries, std::ui
 }
 
 class Image {
-public:
+  public:
     explicit Image(ByteSource& file) : m_file(file) {}
 
     // Reads the headers; false when this is not a PE file with a resource directory.
     bool Open();
     std::optional<ResourceLocation> FindVersion();
 
-private:
+  private:
     std::optional<std::uint64_t> FileOffset(std::uint64_t rva, std::uint64_t n) const;
     bool ReadRva(std::uint64_t rva, void* dst, std::size_t n);
     std::optional<std::vector<DirectoryEntry>> ReadDirectory(std::uint32_t offset);
@@ -76,9 +76,14 @@ bool Image::Open() {
     // The two formats differ only in the width of the fields before the data directories.
     std::size_t directoryCountAt;
     switch (Le16(optional.data())) {
-        case kPe32Magic: directoryCountAt = 92; break;
-        case kPe32PlusMagic: directoryCountAt = 108; break;
-        default: return false;
+        case kPe32Magic:
+            directoryCountAt = 92;
+            break;
+        case kPe32PlusMagic:
+            directoryCountAt = 108;
+            break;
+        default:
+            return false;
     }
     const std::size_t resourceEntryAt = directoryCountAt + 4 + 8 * kResourceDirectoryIndex;
     if (optional.size() < resourceEntryAt + 8 ||

@@ -74,8 +74,8 @@ std::u16string Utf8ToUtf16(std::string_view text) {
             }
             c = c << 6 | (next & 0x3F);
         }
-        if (valid && (c > 0x10FFFF || (c >= 0xD800 && c < 0xE000) ||
-                      (extra == 2 && c < 0x800) || (extra == 3 && c < 0x10000)))
+        if (valid && (c > 0x10FFFF || (c >= 0xD800 && c < 0xE000) || (extra == 2 && c < 0x800) ||
+                      (extra == 3 && c < 0x10000)))
             valid = false;
         if (!valid) c = kReplacement;
         if (c >= 0x10000) {

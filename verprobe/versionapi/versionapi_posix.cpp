@@ -6,30 +6,24 @@
 // "FE2X" right after the block's own length, and converted text placed in the second half at the
 // same offset its UTF-16 form has in the first. Here the converted text is also cut to the room
 // its UTF-16 form had, so no write can leave the block.
-#include "versionapi/versionapi.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstring>
 #include <memory>
 
 #include "versionapi/bytesource.h"
 #include "versionapi/littleendian.h"
-#include "versionapi/peresource.h"
 #include "versionapi/utf8text.h"
+#include "versionapi/versionapi.h"
 #include "versionapi/versionblock.h"
+#include "versionapi/versioninfo.h"
 
 namespace versionapi {
 namespace {
 
-constexpr char kMarker[4] = {'F', 'E', '2', 'X'};
-constexpr std::uint32_t kSmallestBlock = 6;  // a node header
-
 class FileSource : public ByteSource {
-public:
+  public:
     static std::unique_ptr<FileSource> Open(const char* fileName) {
         if (fileName == nullptr) return nullptr;
         const int fd = ::open(fileName, O_RDONLY | O_CLOEXEC);
@@ -39,7 +33,8 @@ public:
             ::close(fd);
             return nullptr;
         }
-        return std::unique_ptr<FileSource>(new FileSource(fd, static_cast<std::uint64_t>(st.st_size)));
+        return std::unique_ptr<FileSource>(
+            new FileSource(fd, static_cast<std::uint64_t>(st.st_size)));
     }
     ~FileSource() override { ::close(m_fd); }
 
@@ -58,7 +53,7 @@ public:
         return true;
     }
 
-private:
+  private:
     FileSource(int fd, std::uint64_t size) : m_fd(fd), m_size(size) {}
     int m_fd;
     std::uint64_t m_size;
@@ -68,27 +63,12 @@ private:
 
 std::uint32_t GetInfoSize(const char* fileName) {
     const auto file = FileSource::Open(fileName);
-    if (!file) return 0;
-    const auto resource = FindVersionResource(*file);
-    return resource ? resource->size * 2 + 4 : 0;
+    return file ? VersionInfoSize(*file) : 0;
 }
 
 bool GetInfo(const char* fileName, std::uint32_t length, void* block) {
     const auto file = FileSource::Open(fileName);
-    if (!file || block == nullptr) return false;
-    const auto resource = FindVersionResource(*file);
-    if (!resource) return false;
-    const std::uint32_t copied = std::min(length, resource->size);
-    auto* bytes = static_cast<std::uint8_t*>(block);
-    if (copied < kSmallestBlock || !file->ReadAt(resource->offset, bytes, copied)) return false;
-    // Queries stay within the block's declared length and convert into the space behind it, so
-    // both must fit in what the caller allocated.
-    const std::uint32_t declared = Le16(bytes);
-    if (declared < kSmallestBlock || declared > copied ||
-        std::uint64_t{declared} * 2 + 4 > length)
-        return false;
-    std::memcpy(bytes + declared, kMarker, sizeof kMarker);
-    return true;
+    return file && ReadVersionInfo(*file, length, static_cast<std::uint8_t*>(block));
 }
 
 bool QueryValue(void* block, const char* subBlock, void** value, std::uint32_t* length) {
