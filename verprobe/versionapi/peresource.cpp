@@ -16,6 +16,10 @@ constexpr std::uint16_t kVersionName = 1;
 constexpr std::uint16_t kLanguageNeutral = 0x0000;
 constexpr std::uint16_t kLanguageEnglishUs = 0x0409;
 
+constexpr std::size_t kDosHeaderSize = 64;
+constexpr std::size_t kPeOffsetAt = 0x3C;
+constexpr std::size_t kFileHeaderSize = 24;  // signature and COFF header
+constexpr std::size_t kSectionHeaderSize = 40;
 constexpr std::uint16_t kPe32Magic = 0x10B;
 constexpr std::uint16_t kPe32PlusMagic = 0x20B;
 constexpr std::uint32_t kResourceDirectoryIndex = 2;
@@ -60,18 +64,19 @@ class Image {
 };
 
 bool Image::Open() {
-    std::array<std::uint8_t, 64> dos;
+    std::array<std::uint8_t, kDosHeaderSize> dos;
     if (!m_file.ReadAt(0, dos.data(), dos.size()) || dos[0] != 'M' || dos[1] != 'Z') return false;
-    const std::uint64_t peOffset = Le32(&dos[0x3C]);
+    const std::uint64_t peOffset = Le32(&dos[kPeOffsetAt]);
 
-    std::array<std::uint8_t, 24> pe;
+    std::array<std::uint8_t, kFileHeaderSize> pe;
     if (!m_file.ReadAt(peOffset, pe.data(), pe.size()) || std::memcmp(pe.data(), "PE\0\0", 4) != 0)
         return false;
     const std::uint16_t sectionCount = Le16(&pe[6]);
     const std::uint16_t optionalSize = Le16(&pe[20]);
 
     std::vector<std::uint8_t> optional(optionalSize);
-    if (optionalSize < 2 || !m_file.ReadAt(peOffset + 24, optional.data(), optional.size()))
+    if (optionalSize < 2 ||
+        !m_file.ReadAt(peOffset + kFileHeaderSize, optional.data(), optional.size()))
         return false;
     // The two formats differ only in the width of the fields before the data directories.
     std::size_t directoryCountAt;
@@ -92,9 +97,10 @@ bool Image::Open() {
     m_resourceRva = Le32(&optional[resourceEntryAt]);
     if (m_resourceRva == 0) return false;
 
-    std::vector<std::uint8_t> table(std::size_t{sectionCount} * 40);
-    if (!m_file.ReadAt(peOffset + 24 + optionalSize, table.data(), table.size())) return false;
-    for (std::size_t at = 0; at < table.size(); at += 40)
+    std::vector<std::uint8_t> table(std::size_t{sectionCount} * kSectionHeaderSize);
+    if (!m_file.ReadAt(peOffset + kFileHeaderSize + optionalSize, table.data(), table.size()))
+        return false;
+    for (std::size_t at = 0; at < table.size(); at += kSectionHeaderSize)
         m_sections.push_back({Le32(&table[at + 12]), Le32(&table[at + 16]), Le32(&table[at + 20])});
     return true;
 }
