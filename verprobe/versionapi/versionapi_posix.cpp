@@ -1,0 +1,92 @@
+// The version calls on POSIX: the file is read directly (PE headers and the version resource
+// only), and the ANSI code page is UTF-8.
+//
+// The caller prints the whole block, so the layout of the block is part of the output and mirrors
+// what the Windows calls are measured to produce: a size of twice the resource plus 4, the bytes
+// "FE2X" right after the block's own length, and converted text placed in the second half at the
+// same offset its UTF-16 form has in the first. Here the converted text is also cut to the room
+// its UTF-16 form had, so no write can leave the block.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "versionapi/bytesource.h"
+#include "versionapi/littleendian.h"
+#include "versionapi/utf8text.h"
+#include "versionapi/versionapi.h"
+#include "versionapi/versionblock.h"
+#include "versionapi/versioninfo.h"
+
+namespace versionapi {
+namespace {
+
+class FileSource : public ByteSource {
+  public:
+    static std::unique_ptr<FileSource> Open(const char* fileName) {
+        if (fileName == nullptr) return nullptr;
+        const int fd = ::open(fileName, O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return nullptr;
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return nullptr;
+        }
+        return std::unique_ptr<FileSource>(
+            new FileSource(fd, static_cast<std::uint64_t>(st.st_size)));
+    }
+    ~FileSource() override { ::close(m_fd); }
+
+    std::uint64_t Size() const override { return m_size; }
+
+    bool ReadAt(std::uint64_t offset, void* dst, std::size_t n) override {
+        if (!InBounds(offset, n)) return false;
+        auto* out = static_cast<char*>(dst);
+        while (n > 0) {
+            const ssize_t got = ::pread(m_fd, out, n, static_cast<off_t>(offset));
+            if (got <= 0) return false;
+            out += got;
+            offset += static_cast<std::uint64_t>(got);
+            n -= static_cast<std::size_t>(got);
+        }
+        return true;
+    }
+
+  private:
+    FileSource(int fd, std::uint64_t size) : m_fd(fd), m_size(size) {}
+    int m_fd;
+    std::uint64_t m_size;
+};
+
+}  // namespace
+
+std::uint32_t GetInfoSize(const char* fileName) {
+    const auto file = FileSource::Open(fileName);
+    return file ? VersionInfoSize(*file) : 0;
+}
+
+bool GetInfo(const char* fileName, std::uint32_t length, void* block) {
+    const auto file = FileSource::Open(fileName);
+    return file && ReadVersionInfo(*file, length, static_cast<std::uint8_t*>(block));
+}
+
+bool QueryValue(void* block, const char* subBlock, void** value, std::uint32_t* length) {
+    if (block == nullptr || subBlock == nullptr) return false;
+    auto* bytes = static_cast<std::uint8_t*>(block);
+    const auto found = FindValue(bytes, Utf8ToUtf16(subBlock));
+    if (!found) return false;
+    std::uint8_t* result = bytes + found->offset;
+    std::uint32_t resultLength = found->length;
+    if (found->text) {
+        auto* converted = reinterpret_cast<char*>(bytes + Le16(bytes) + 4 + found->offset);
+        resultLength = static_cast<std::uint32_t>(
+            Utf16ToUtf8(result, found->length, converted, std::size_t{found->length} * 2));
+        result = reinterpret_cast<std::uint8_t*>(converted);
+    }
+    if (value != nullptr) *value = result;
+    if (length != nullptr) *length = resultLength;
+    return true;
+}
+
+}  // namespace versionapi
