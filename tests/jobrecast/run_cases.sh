@@ -8,7 +8,7 @@
 # Usage: run_cases.sh JOBRECAST SPJCHECK SCHEMA CASES
 set -u
 shopt -s nullglob
-jobrecast=$1 spjcheck=$2 schema=$3 cases=$4
+jobrecast=$(realpath "$1") spjcheck=$(realpath "$2") schema=$(realpath "$3") cases=$(realpath "$4")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
