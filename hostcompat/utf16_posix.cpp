@@ -27,8 +27,28 @@ std::size_t Length(const KOVAWChar* text) {
   return n;
 }
 
-KOVAWChar* Allocate(std::size_t units) {
-  return static_cast<KOVAWChar*>(std::malloc((units + 1) * sizeof(KOVAWChar)));
+// Every string made here sits behind a header with its length and room, so
+// that appending to a long string costs the appended text, not the whole string.
+struct Header {
+  std::size_t length;    // UTF-16 units before the NUL
+  std::size_t capacity;  // units that fit before the NUL
+};
+
+Header* HeaderOf(KOVAWChar* text) { return reinterpret_cast<Header*>(text) - 1; }
+
+KOVAWChar* TextOf(Header* header) { return reinterpret_cast<KOVAWChar*>(header + 1); }
+
+std::size_t Bytes(std::size_t capacity) {
+  return sizeof(Header) + (capacity + 1) * sizeof(KOVAWChar);
+}
+
+// Room for capacity units and a NUL; the caller fills in the text and its length.
+KOVAWChar* Allocate(std::size_t capacity) {
+  Header* header = static_cast<Header*>(std::malloc(Bytes(capacity)));
+  if (header == nullptr) return nullptr;
+  header->length = 0;
+  header->capacity = capacity;
+  return TextOf(header);
 }
 
 // Length of the valid UTF-8 sequence at s and its code point, or 0 when the
@@ -63,7 +83,9 @@ int DecodeUtf8(const unsigned char* s, char32_t& cp) {
 KOVAWChar* KOVAMBReplicate(const KOVAWChar* text) {
   std::size_t n = Length(text);
   KOVAWChar* copy = Allocate(n);
-  if (copy != nullptr) std::memcpy(copy, text, (n + 1) * sizeof(KOVAWChar));
+  if (copy == nullptr) return nullptr;
+  std::memcpy(copy, text, (n + 1) * sizeof(KOVAWChar));
+  HeaderOf(copy)->length = n;
   return copy;
 }
 
@@ -72,12 +94,20 @@ int KOVAMBAppend(KOVAWChar** address, const KOVAWChar* text) {
     *address = KOVAMBReplicate(text);
     return *address != nullptr ? 0 : -1;
   }
-  std::size_t have = Length(*address);
-  std::size_t add = Length(text);
-  void* grown = std::realloc(*address, (have + add + 1) * sizeof(KOVAWChar));
-  if (grown == nullptr) return -1;  // *address is still the old, intact string
-  *address = static_cast<KOVAWChar*>(grown);
-  std::memcpy(*address + have, text, (add + 1) * sizeof(KOVAWChar));
+  Header* header = HeaderOf(*address);
+  const std::size_t add = Length(text);
+  const std::size_t length = header->length + add;
+  if (length > header->capacity) {
+    // Doubling keeps a long run of appends linear.
+    std::size_t capacity = header->capacity * 2 > length ? header->capacity * 2 : length;
+    void* grown = std::realloc(header, Bytes(capacity));
+    if (grown == nullptr) return -1;  // *address is still the old, intact string
+    header = static_cast<Header*>(grown);
+    header->capacity = capacity;
+    *address = TextOf(header);
+  }
+  std::memcpy(*address + header->length, text, (add + 1) * sizeof(KOVAWChar));
+  header->length = length;
   return 0;
 }
 
@@ -104,10 +134,11 @@ KOVAWChar* KOVAMBTranscodeGeneric(const char* bytes) {
     }
   }
   out[n] = 0;
+  HeaderOf(out)->length = n;
   return out;
 }
 
 void KOVAMBRelease(KOVAWChar** address) {
-  std::free(*address);
+  if (*address != nullptr) std::free(HeaderOf(*address));
   *address = nullptr;
 }

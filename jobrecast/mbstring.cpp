@@ -47,7 +47,7 @@ std::size_t MBString::length() const {
   return m_text == nullptr ? 0 : std::char_traits<char16_t>::length(m_text);
 }
 
-bool MBString::isEmpty() const { return length() == 0; }
+bool MBString::isEmpty() const { return m_text == nullptr || m_text[0] == 0; }
 
 std::u16string MBString::text() const {
   return m_text == nullptr ? std::u16string() : std::u16string(m_text);

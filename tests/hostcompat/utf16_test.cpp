@@ -54,16 +54,22 @@ TEST(Utf16, ReplicateMakesAnIndependentCopy) {
 TEST(Utf16, AppendExtendsAndMayMoveTheString) {
   KOVAWChar* s = nullptr;
   EXPECT_EQ(KOVAMBAppend(&s, u"\n"), 0);  // a null string starts as a copy
-  std::u16string expected = u"\n";
-  for (int i = 0; i < 500; ++i) {
-    const char16_t* piece = i % 2 ? u"line \u00E9\n" : u"";
-    EXPECT_EQ(KOVAMBAppend(&s, piece), 0);
-    expected += piece;
+  EXPECT_EQ(Take(s), u"\n");
+
+  // Strings from every maker can be extended, many times over.
+  KOVAWChar* made[] = {KOVAMBTranscodeGeneric("caf\xC3\xA9"), KOVAMBReplicate(u"caf\u00E9")};
+  for (KOVAWChar* t : made) {
+    std::u16string expected = u"caf\u00E9";
+    for (int i = 0; i < 500; ++i) {
+      const char16_t* piece = i % 2 ? u"line \u00E9\n" : u"";
+      EXPECT_EQ(KOVAMBAppend(&t, piece), 0);
+      expected += piece;
+    }
+    EXPECT_EQ(std::u16string(t), expected);
+    KOVAMBRelease(&t);
+    EXPECT_EQ(t, nullptr);
+    KOVAMBRelease(&t);  // releasing a released string is harmless
   }
-  EXPECT_EQ(std::u16string(s), expected);
-  KOVAMBRelease(&s);
-  EXPECT_EQ(s, nullptr);
-  KOVAMBRelease(&s);  // releasing a released string is harmless
 }
 
 }  // namespace
