@@ -24,7 +24,7 @@ const char kExportObjectsKey[] = "Export Objects:";
 const char kCredentialKey[] = "PublishToWeb Authentication:";
 
 // Where "Off" is looked for: the key's length, counted from the start of the line.
-constexpr Pos kPrintValueStart = 27;
+constexpr Pos kPrintValueStart = sizeof kPrintKey - 1;
 
 const char kSymbolDelimiters[] = " \t|";
 
