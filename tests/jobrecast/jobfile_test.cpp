@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 namespace fs = std::filesystem;
 
@@ -19,8 +20,9 @@ std::string Read(const fs::path& path) {
 class JobFile : public testing::Test {
  protected:
   void SetUp() override {
+    // A fresh folder per run, so that builds running side by side never meet.
     m_dir = fs::temp_directory_path() /
-            ("jobfile_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            ("jobfile_test_" + std::to_string(std::random_device()()) + "_" +
              testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(m_dir);
     fs::create_directories(m_dir);
