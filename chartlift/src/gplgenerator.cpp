@@ -69,6 +69,8 @@ public:
 
     // False (with the message recorded) when the chart cannot be expressed.
     bool Build() {
+        // Settings that did not pass CompleteAndValidateSyntax give no chart.
+        if (m_s.elements.empty()) return false;
         return PlanLayout() && BuildElements() && BuildGuides() && BuildScales();
     }
 
@@ -117,6 +119,7 @@ private:
             if (m_s.elements.size() > 1) return Fail(chartmsg::kPieWithOthers);
             if (!m_s.panels.empty()) return Fail(chartmsg::kPieWithPanels);
             m_slices = m_s.x1.source == AxisSource::Variable ? &m_s.x1 : first;
+            if (!m_slices) return false;
             if (m_color && m_slices != m_color && m_slices->variable.key != m_color->variable.key)
                 return Fail(chartmsg::kPieSlices);
         }

@@ -14,6 +14,17 @@
 
 namespace {
 
+// A quoted command-language string: an apostrophe inside is doubled, or the name would end
+// the string early and break the command.
+std::string Apostrophed(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) {
+        out.push_back(c);
+        if (c == '\'') out.push_back(c);
+    }
+    return out + "'";
+}
+
 void WriteFramed(std::ostream& output, const std::string& text) {
     WriteLine(output, msg::kBeginGgraph);
     WriteCommandText(output, text, 0);
@@ -26,7 +37,7 @@ std::string AssembleGgraph(iGraphSpec& spec, doPostProcessing& post, const std::
     text += "\n    MISSING=LISTWISE REPORTMISSING=NO\n";
     text += "  /GRAPHSPEC SOURCE=INLINE EDITABLE=YES";
     std::string viewName = spec.getViewName();
-    if (!viewName.empty()) text += " LABEL='" + viewName + "'";
+    if (!viewName.empty()) text += " LABEL=" + Apostrophed(viewName);
     std::vector<std::string> looks = spec.getChartLooks();
     if (!looks.empty()) {
         // Several looks share one pair of quotes, one after the other.
