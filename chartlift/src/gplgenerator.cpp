@@ -118,10 +118,11 @@ private:
         if (m_pie) {
             if (m_s.elements.size() > 1) return Fail(chartmsg::kPieWithOthers);
             if (!m_s.panels.empty()) return Fail(chartmsg::kPieWithPanels);
-            m_slices = m_s.x1.source == AxisSource::Variable ? &m_s.x1 : first;
+            bool x1 = m_s.x1.source == AxisSource::Variable;
+            if (m_color && x1 && m_s.x1.variable.key != m_color->variable.key) return Fail(chartmsg::kPieSlices);
+            // The colour variable carries the legend settings when it names the slices.
+            m_slices = m_color ? m_color : x1 ? &m_s.x1 : m_style;
             if (!m_slices) return false;
-            if (m_color && m_slices != m_color && m_slices->variable.key != m_color->variable.key)
-                return Fail(chartmsg::kPieSlices);
         }
         if (m_clustered) {
             if (anyOther) return Fail(chartmsg::kClusterWithOthers);
