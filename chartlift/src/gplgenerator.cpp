@@ -172,8 +172,8 @@ private:
         return m_panelSuffix.empty() ? X() : X() + "*1" + m_panelSuffix;
     }
 
-    // The summary of a bar, line, area or pie: its GPL function applied to args, and the
-    // response axis label.
+    // The summary a bar, line, area or pie shows, as a GPL statistic, and the label it gives
+    // the response axis.
     bool Summarise(const ElementSetting& element, std::string& statistic, std::string& label) {
         const SummaryFunction* function = nullptr;
         if (!element.function.empty()) {
@@ -380,9 +380,11 @@ private:
         if (m_s.x1.source == AxisSource::Variable && key == m_s.x1.variable.key)
             return IsScale(m_s.x1) && !m_clustered ? 1 : 0;
         if (m_s.y.source == AxisSource::Variable && key == m_s.y.variable.key) return IsScale(m_s.y) ? 2 : 0;
-        for (const UsedVariable& used : m_spec.GetUsedVariables())
-            if (m_s.hasSummaryVar && used.variable.key == key && key == m_s.summaryVar.key) return 2;
-        return 0;
+        // The summary variable is on the response axis only when an element summarises it.
+        bool summarised = m_s.hasSummaryVar && key == m_s.summaryVar.key &&
+                          std::any_of(m_spec.GetUsedVariables().begin(), m_spec.GetUsedVariables().end(),
+                                      [&key](const UsedVariable& used) { return used.variable.key == key; });
+        return summarised ? 2 : 0;
     }
 
     // Where a categorical variable is shown; empty when it is shown nowhere.

@@ -1,6 +1,8 @@
 // The summary function table.
 #include "summaryfunctions.h"
 
+#include <cstring>
+
 #include "keywordmatch.h"
 
 namespace {
@@ -24,5 +26,5 @@ const SummaryFunction* FindSummaryFunction(const std::string& upperWord) {
 }
 
 bool CountsCases(const SummaryFunction& function) {
-    return function.gpl == kFunctions[6].gpl || function.gpl == kFunctions[7].gpl;
+    return std::strcmp(function.keyword, "COUNT") == 0 || std::strcmp(function.keyword, "PCT") == 0;
 }

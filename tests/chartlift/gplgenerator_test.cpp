@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(RangesAndOrders, GplRefusal, ::testing::Values(
             "*IGRAPH SCALERANGE of x names no scale axis of the chart, and can't be converted!"},
     Refusal{"IGRAPH /X1=VAR(x) /Y=$pct /SCALERANGE=$count MAX=9 /BAR",
             "*IGRAPH SCALERANGE of $count names no scale axis of the chart, and can't be converted!"},
-    Refusal{"IGRAPH /X1=VAR(x) /SCALERANGE=VAR(v) MAX=9 /BAR",  // a summary variable not summarised
+    Refusal{"IGRAPH /X1=VAR(x) /SUMMARYVAR=VAR(v) /SCALERANGE=VAR(v) MAX=9 /BAR",  // counted, not summarised
             "*IGRAPH SCALERANGE of v names no scale axis of the chart, and can't be converted!"},
     Refusal{"IGRAPH /X1=VAR(x) TYPE=SCALE /Y=VAR(y) TYPE=SCALE /CATORDER VAR(x) (COUNT) /SCATTER",
             "*IGRAPH CATORDER of x names no categorical variable of the chart, and can't be converted!"}));
