@@ -21,6 +21,16 @@ COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *.
 COMMENT -- End commenting out IGRAPH command.
 COMMENT -- Begin GGRAPH command.
-*IGRAPH syntax is not valid, and can't be converted!.
+GGRAPH
+  /GRAPHDATASET NAME="iGraphDataset" VARIABLES=x
+    MISSING=LISTWISE REPORTMISSING=NO
+  /GRAPHSPEC SOURCE=INLINE EDITABLE=YES.
+BEGIN GPL
+  SOURCE: s=userSource(id("iGraphDataset"))
+  DATA: x=col(source(s), name("x"), unit.category())
+  GUIDE: axis(dim(1), label("x"))
+  GUIDE: axis(dim(2), label("Count"))
+  ELEMENT: interval(position(summary.count(x)))
+END GPL.
 COMMENT -- End GGRAPH command.
 compute z = 1.5.  /* trailing.
