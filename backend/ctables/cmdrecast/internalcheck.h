@@ -1,16 +1,15 @@
-// Internal consistency checks: conditions the pipeline's own stages guarantee to each
-// other. No input may reach a failing one, so it names the condition and aborts in every
-// build type instead of carrying on with a broken tree or sequence.
+// Internal consistency checks between the token feed, the grammar, the builder and the
+// generator. No input may reach one; they stay on in every build type.
 #pragma once
 
 #include <cstdio>
 #include <cstdlib>
 
-#define RECAST_INTERNAL_CHECK(condition)                                                     \
-    do {                                                                                     \
-        if (!(condition)) {                                                                  \
-            std::fprintf(stderr, "%s:%d: internal consistency check failed: %s\n", __FILE__, \
-                         __LINE__, #condition);                                              \
-            std::abort();                                                                    \
-        }                                                                                    \
+#define TBTR_CHECK(condition)                                                            \
+    do {                                                                                 \
+        if (!(condition)) {                                                              \
+            std::fprintf(stderr, "cmdrecast: internal check failed: %s (%s:%d)\n",       \
+                         #condition, __FILE__, __LINE__);                                \
+            std::abort();                                                                \
+        }                                                                                \
     } while (0)

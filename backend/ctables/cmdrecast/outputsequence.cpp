@@ -60,7 +60,7 @@ void OutputSequence::AppendSequence(OutputSequence&& other) {
 unsigned OutputSequence::LengthSinceBreak() const {
     unsigned length = 0;
     for (std::size_t i = static_cast<std::size_t>(m_LastBreak + 1); i < m_Sequence.size(); ++i) {
-        RECAST_INTERNAL_CHECK(m_Sequence[i].second == false);
+        TBTR_CHECK(m_Sequence[i].second == false);
         length += static_cast<unsigned>(m_Sequence[i].first.size());
     }
     return length;
@@ -70,9 +70,9 @@ void OutputSequence::JoinSinceBreak() {
     std::size_t first = static_cast<std::size_t>(m_LastBreak + 1);
     if (m_Sequence.size() < first + 2) return;
     std::string& joined = m_Sequence[first].first;
-    RECAST_INTERNAL_CHECK(m_Sequence[first].second == false);
+    TBTR_CHECK(m_Sequence[first].second == false);
     for (std::size_t i = first + 1; i < m_Sequence.size(); ++i) {
-        RECAST_INTERNAL_CHECK(m_Sequence[i].second == false);
+        TBTR_CHECK(m_Sequence[i].second == false);
         joined += m_Sequence[i].first;
     }
     m_Sequence.resize(first + 1);
@@ -131,7 +131,11 @@ std::string OutputSequence::Format(unsigned lineWidth, unsigned indentation) con
     return result;
 }
 
-void AppendGrouped(OutputSequence& parent, OutputSequence&& unit) {
+void GlueIfFits(OutputSequence& unit) {
     if (unit.LengthSinceBreak() < kGroupLimit) unit.JoinSinceBreak();
+}
+
+void AppendGrouped(OutputSequence& parent, OutputSequence&& unit) {
+    GlueIfFits(unit);
     parent.AppendSequence(std::move(unit));
 }

@@ -33,6 +33,9 @@ private:
     int m_LastBreak = -1;
 };
 
+// Glues the pieces after the last break when they fit on one line (below 79 bytes).
+void GlueIfFits(OutputSequence& unit);
+
 // Glues unit when it fits on one line (below 79 bytes) and adds it to parent: a unit that
 // should stay together where it can, and may wrap between its pieces where it cannot.
 void AppendGrouped(OutputSequence& parent, OutputSequence&& unit);
