@@ -20,7 +20,11 @@ void RecordGenerationError(int kind, int code, const KOVAToken& token, const std
 }
 
 bool GetNodeLocation(const TbTrParseNode* node, int& line, int& column) {
-    if (node == nullptr || node->GetToken() == nullptr) return false;
-    node->GetToken()->GetLocation(line, column);
-    return true;
+    if (node == nullptr) return false;
+    if (node->GetToken() != nullptr) {
+        node->GetToken()->GetLocation(line, column);
+        return true;
+    }
+    node->GetSourcePosition(line, column);
+    return line != 0;
 }
