@@ -1,12 +1,11 @@
-// Entry of the CTABLES generation: rewrites an accepted TABLES parse tree into an optional
-// MRSETS command and one CTABLES command.
+// The CTABLES generator's entry point: rewrites an accepted TABLES tree into command text.
 #pragma once
 
 #include <string>
 
-class TbTrParseNode;
+#include "tbtrparsenode.h"
 
-// text is cleared, then receives the replacement text without a final period. False, with the
-// error recorded in the TABLES command object and text left empty, when some part cannot be
-// converted. The tree is rewritten in place.
+// Fills text with an optional MRSETS command and the CTABLES command (no final period)
+// and returns true; on failure returns false with the reason recorded in the TABLES
+// command object. The tree may be rewritten in place.
 bool ConvertTablesCommand(TbTrParseNode* tree, std::string& text);

@@ -2,14 +2,8 @@
 // generator. No input may reach one; they stay on in every build type.
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
+// Prints the broken condition with its place and aborts the program.
+[[noreturn]] void InternalCheckFailed(const char* condition, const char* file, int line);
 
-#define TBTR_CHECK(condition)                                                            \
-    do {                                                                                 \
-        if (!(condition)) {                                                              \
-            std::fprintf(stderr, "cmdrecast: internal check failed: %s (%s:%d)\n",       \
-                         #condition, __FILE__, __LINE__);                                \
-            std::abort();                                                                \
-        }                                                                                \
-    } while (0)
+#define TBTR_CHECK(condition) \
+    ((condition) ? static_cast<void>(0) : InternalCheckFailed(#condition, __FILE__, __LINE__))

@@ -13,6 +13,8 @@ COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
  *.
 COMMENT -- End commenting out TABLES command.
 COMMENT -- Begin CTABLES command.
+*****Error while parsing or translating input syntax file. Line 11, column 1.
+*****Invalid TABLES command syntax.
 COMMENT -- End CTABLES command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *IGRAPH /X1=VAR(x) /BAR
