@@ -11,6 +11,7 @@
 #include "internalcheck.h"
 #include "outputsequence.h"
 #include "responsesets.h"
+#include "summarystatistics.h"
 #include "tableexpression.h"
 #include "totalcategories.h"
 
@@ -63,6 +64,10 @@ bool AssembleTable(TbTrParseNode* table, OutputSequence& command) {
     int summaryDim = ChooseStatisticsDimension(table, totals);
     if (summaryDim == 0) return FailInvalid(tableLine, tableColumn);
 
+    // The expanded copies of the other dimensions serve only percentages with base variables.
+    bool needsOtherDimensions = false;
+    for (const StatItem& item : StatisticItems(table))
+        needsOtherDimensions = needsOtherDimensions || item.function->GetChild(3) != nullptr;
     TbTrParseNode otherDimensions(TBI_GENERICLIST, nullptr);
     std::unique_ptr<TbTrParseNode> parsedSummary;
     int lastPresent = 0;
@@ -71,10 +76,11 @@ bool AssembleTable(TbTrParseNode* table, OutputSequence& command) {
         const TbTrParseNode* dimension = table->GetChild(slot);
         if (dimension != nullptr) lastPresent = d;
         if (d == summaryDim) {
-            parsedSummary = table->ReplaceChild(slot, ExpandDimension(dimension));
+            if (!IsExpanded(dimension))
+                parsedSummary = table->ReplaceChild(slot, ExpandDimension(dimension));
             otherDimensions.AppendChild(nullptr);
         } else {
-            otherDimensions.AppendChild(ExpandDimension(dimension));
+            otherDimensions.AppendChild(needsOtherDimensions ? ExpandDimension(dimension) : nullptr);
         }
     }
 

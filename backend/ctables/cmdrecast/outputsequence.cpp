@@ -85,49 +85,48 @@ std::string OutputSequence::Format(unsigned lineWidth, unsigned indentation) con
         indentation = 1;
     }
     const std::string indent(indentation, ' ');
-    const std::string lineFeed("\n");
 
-    // Line feeds and indentation are entries of their own, so the last entry is always the
-    // text of the last piece placed, which a wrapping comma may pull down with it.
-    std::vector<std::string> out;
-    out.reserve(m_Sequence.size() + m_Sequence.size() / 4 + 1);
+    std::size_t total = 0;
+    for (const auto& piece : m_Sequence) total += piece.first.size() + indentation + 1;
+    std::string result;
+    result.reserve(total);
+    // Where the text of the last piece placed starts, so that a comma which would pass the
+    // width can take that piece down with it.
+    std::size_t lastText = std::string::npos;
     std::size_t col = 0;
+    auto startLine = [&](const std::string& text, bool indented) {
+        if (indented) result += indent;
+        lastText = result.size();
+        std::string::size_type first = text.find_first_not_of(' ');
+        if (first != std::string::npos) result.append(text, first, std::string::npos);
+        col = result.size() - lastText + (indented ? indent.size() : 0);
+    };
     for (std::size_t i = 0; i < m_Sequence.size(); ++i) {
         const std::string& text = m_Sequence[i].first;
         if (m_Sequence[i].second) {
-            out.push_back(lineFeed);
+            result += '\n';
             col = 0;
         } else if (col == 0) {
-            std::string trimmed = TrimLeft(text);
-            if (i > 0) out.push_back(indent);
-            col = (i > 0 ? indent.size() : 0) + trimmed.size();
-            out.push_back(std::move(trimmed));
+            startLine(text, i > 0);
         } else if (col + text.size() <= lineWidth) {
-            out.push_back(text);
+            lastText = result.size();
+            result += text;
             col += text.size();
         } else if (text != ",") {
-            std::string trimmed = TrimLeft(text);
-            out.push_back(lineFeed);
-            out.push_back(indent);
-            col = indent.size() + trimmed.size();
-            out.push_back(std::move(trimmed));
+            result += '\n';
+            startLine(text, true);
         } else {
-            if (!out.empty() && Trim(out.back()) != ",") {
-                std::string last = TrimLeft(out.back());
-                out.back() = lineFeed;
-                out.push_back(indent);
-                col = indent.size() + last.size();
-                out.push_back(std::move(last));
+            if (lastText != std::string::npos && Trim(result.substr(lastText)) != ",") {
+                std::string last = TrimLeft(result.substr(lastText));
+                result.resize(lastText);
+                result += '\n';
+                startLine(last, true);
             }
-            out.push_back(text);
+            lastText = result.size();
+            result += text;
             col += 1;
         }
     }
-    std::size_t total = 0;
-    for (const std::string& piece : out) total += piece.size();
-    std::string result;
-    result.reserve(total);
-    for (const std::string& piece : out) result += piece;
     return result;
 }
 

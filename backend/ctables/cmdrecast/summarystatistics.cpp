@@ -109,11 +109,12 @@ unsigned CombinationFlag(bool row, bool column, bool layer) {
 }
 
 // The total marker of a term, used only when its total is named as an argument somewhere.
-const TbTrParseNode* UsedTotalMarker(const TbTrParseNode* term, const TbTrParseNode* table) {
-    for (const TbTrParseNode* variable : TermVariables(term)) {
+const TbTrParseNode* UsedTotalMarker(const std::vector<const TbTrParseNode*>& variables,
+                                     const std::vector<StatItem>& items) {
+    for (const TbTrParseNode* variable : variables) {
         const TbTrParseNode* marker = variable->GetChild(1);
         if (marker == nullptr) continue;
-        return FindStatFunc(UpperName(marker), table, 0) ? marker : nullptr;
+        return NamesArgument(items, UpperName(marker)) ? marker : nullptr;
     }
     return nullptr;
 }
@@ -170,18 +171,18 @@ std::vector<StatItem> StatisticItems(const TbTrParseNode* table) {
     return items;
 }
 
-bool FindStatFunc(const std::string& upperName, const TbTrParseNode* table, unsigned index,
-                  StatItem* item) {
-    for (const StatItem& candidate : StatisticItems(table)) {
-        if (!upperName.empty()) {
-            const TbTrParseNode* variable =
-                candidate.argument != nullptr ? candidate.argument->GetChild(0) : nullptr;
-            if (variable == nullptr || UpperName(variable) != upperName) continue;
-        }
-        if (index-- > 0) continue;
-        if (item != nullptr) *item = candidate;
-        return true;
-    }
+namespace {
+
+bool NamesVariable(const StatItem& item, const std::string& upperName) {
+    const TbTrParseNode* variable = item.argument != nullptr ? item.argument->GetChild(0) : nullptr;
+    return variable != nullptr && UpperName(variable) == upperName;
+}
+
+}  // namespace
+
+bool NamesArgument(const std::vector<StatItem>& items, const std::string& upperName) {
+    for (const StatItem& item : items)
+        if (NamesVariable(item, upperName)) return true;
     return false;
 }
 
@@ -221,11 +222,12 @@ bool EmitStatistics(const TbTrParseNode* magnet, const TbTrParseNode* table, int
         types.push_back(LookupVariableType(table, UpperName(variable)));
         hasResponseSet = hasResponseSet || IsResponseSetType(types.back());
     }
-    const TbTrParseNode* marker = UsedTotalMarker(term, table);
+    const std::vector<StatItem> items = StatisticItems(table);
+    const TbTrParseNode* marker = UsedTotalMarker(variables, items);
     std::string totalName = marker != nullptr ? UpperName(marker) : std::string();
     OutputSequence totals;
 
-    for (const StatItem& item : StatisticItems(table)) {
+    for (const StatItem& item : items) {
         const TbTrParseNode* function = item.function;
         const TbTrParseNode* nameNode = function->GetChild(1);
         FunctionInfo info = LookupFunction(UpperName(nameNode), hasResponseSet, table);

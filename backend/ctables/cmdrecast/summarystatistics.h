@@ -30,10 +30,8 @@ struct StatItem {
 // The items of the table group's STATISTICS subcommands, in input order.
 std::vector<StatItem> StatisticItems(const TbTrParseNode* table);
 
-// True when the table group has an index-th item (from 0) naming the variable upperName as its
-// argument, or any index-th item when upperName is empty; item receives it.
-bool FindStatFunc(const std::string& upperName, const TbTrParseNode* table, unsigned index,
-                  StatItem* item = nullptr);
+// True when one of items names the variable upperName as its argument.
+bool NamesArgument(const std::vector<StatItem>& items, const std::string& upperName);
 
 enum PercentBase { kRowPercent = 1, kColumnPercent = 2, kLayerPercent = 4, kTablePercent = 8 };
 

@@ -65,15 +65,16 @@ int RemoveKeywordFromDimensions(TbTrParseNode* table, int keyword, int* secondLi
 }
 
 int ChooseStatisticsDimension(TbTrParseNode* table, const TotalsTable& totals) {
+    const std::vector<StatItem> items = StatisticItems(table);
     for (std::uint32_t d = 0; d < 3; ++d) {
         for (TbTrParseNode* leaf : Leaves(table->GetChild(d))) {
             if (leaf->GetNodeType() != SP_VARNAME) continue;
             const std::string& name = UpperName(leaf);
             if (LookupVariableType(table, name) == TB_OBSERVATION) return static_cast<int>(d) + 1;
-            if (FindStatFunc(name, table, 0)) return static_cast<int>(d) + 1;
+            if (NamesArgument(items, name)) return static_cast<int>(d) + 1;
             auto total = totals.find(name);
             if (total != totals.end() && total->second != nullptr &&
-                FindStatFunc(UpperName(total->second), table, 0))
+                NamesArgument(items, UpperName(total->second)))
                 return static_cast<int>(d) + 1;
         }
     }
@@ -134,6 +135,19 @@ std::unique_ptr<TbTrParseNode> ExpandDimension(const TbTrParseNode* dimension) {
     auto stack = std::make_unique<TbTrParseNode>(SP_PLUS, nullptr);
     for (const Term& term : terms) stack->AppendChild(BuildTerm(term));
     return stack;
+}
+
+bool IsExpanded(const TbTrParseNode* dimension) {
+    auto isNestOfVariables = [](const TbTrParseNode* node) {
+        if (node->GetNodeType() != SP_GREATERTHAN) return !IsOperatorNode(node);
+        for (std::uint32_t i = 0; i < node->GetChildCount(); ++i)
+            if (IsOperatorNode(node->GetChild(i))) return false;
+        return true;
+    };
+    if (dimension->GetNodeType() != SP_PLUS) return isNestOfVariables(dimension);
+    for (std::uint32_t i = 0; i < dimension->GetChildCount(); ++i)
+        if (!isNestOfVariables(dimension->GetChild(i))) return false;
+    return true;
 }
 
 TbTrParseNode* FindMagnetVariable(TbTrParseNode* term, const TbTrParseNode* table) {

@@ -26,6 +26,9 @@ int ChooseStatisticsDimension(TbTrParseNode* table, const TotalsTable& totals);
 // variables, or a stack of those, in the order of the input. Null for null.
 std::unique_ptr<TbTrParseNode> ExpandDimension(const TbTrParseNode* dimension);
 
+// True when dimension is already a sum of nests (ExpandDimension would copy it unchanged).
+bool IsExpanded(const TbTrParseNode* dimension);
+
 // The variable of an expanded term that receives its statistics: the innermost scale variable,
 // else the innermost multiple-response set, else the innermost categorical variable.
 TbTrParseNode* FindMagnetVariable(TbTrParseNode* term, const TbTrParseNode* table);
