@@ -2,6 +2,7 @@
 // the statistics dimension and magnet variables.
 #include <gtest/gtest.h>
 
+#include "ctablesgenerator.h"
 #include "generator_treebuilder.h"
 #include "generatorlookup.h"
 #include "parsetree.h"
@@ -47,6 +48,44 @@ TEST(ExpandDimensionTest, GrowsWithItsOutput) {
     ASSERT_EQ(10000u, expanded->GetChildCount());
     EXPECT_EQ("SP_GREATERTHAN(r0,c99)", DumpTreeCompact(expanded->GetChild(99)));
     EXPECT_EQ("SP_GREATERTHAN(r1,c0)", DumpTreeCompact(expanded->GetChild(100)));
+}
+
+// Expressions nest as deeply as the parser's stack allows (a few thousand levels): expanding
+// and writing them must not exhaust the C++ stack, with or without sanitizers.
+std::unique_ptr<TbTrParseNode> DeepChain(int depth) {
+    // v1 > (v2 + (v3 > (v4 + ... (vN + x))))
+    std::unique_ptr<TbTrParseNode> chain = BuildTree("x");
+    for (int i = depth; i > 0; --i) {
+        auto op = std::make_unique<TbTrParseNode>(i % 2 ? SP_GREATERTHAN : SP_PLUS, nullptr);
+        op->AppendChild(BuildTree("v" + std::to_string(i)));
+        op->AppendChild(std::move(chain));
+        chain = std::move(op);
+    }
+    return chain;
+}
+
+const int kParserDepthLimit = 3300;
+
+TEST(ExpandDimensionTest, ExpandsDeeplyNestedExpressions) {
+    auto expanded = ExpandDimension(DeepChain(kParserDepthLimit).get());
+    const std::uint32_t terms = kParserDepthLimit / 2 + 1;
+    ASSERT_EQ(SP_PLUS, expanded->GetNodeType());
+    ASSERT_EQ(terms, expanded->GetChildCount());
+    EXPECT_EQ("SP_GREATERTHAN(v1,v2)", DumpTreeCompact(expanded->GetChild(0)));
+    const TbTrParseNode* last = expanded->GetChild(terms - 1);
+    EXPECT_EQ(terms, last->GetChildCount());
+    EXPECT_EQ("x", DumpTreeCompact(last->GetChild(terms - 1)));
+}
+
+TEST(EmitDimensionTest, WritesDeeplyNestedExpressions) {
+    auto command = BuildCommand("", {"TB_TABLE(a,y)"});
+    TbTrParseNode* table = command->GetChild(1)->GetChild(0);
+    table->ReplaceChild(0, DeepChain(kParserDepthLimit));
+    std::string text;
+    ASSERT_TRUE(ConvertTablesCommand(command.get(), text));
+    EXPECT_NE(std::string::npos, text.find("/TABLE v1[C]>(v2[C]+(v3[C]>(v4[C]+("));
+    EXPECT_NE(std::string::npos, text.find("(v3300[C]+\n  x[C])))"));
+    EXPECT_NE(std::string::npos, text.find(") BY y[C]\n"));
 }
 
 TEST(RemoveKeywordTest, RemovesKeywordsAndCollapsesOperators) {

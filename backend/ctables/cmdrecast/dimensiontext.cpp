@@ -26,30 +26,31 @@ bool EmitDimension(TbTrParseNode* dimension, int d, TbTrParseNode* table, int su
     return true;
 }
 
+// Each term and variable is a unit built in place in out: BeginUnit, its pieces, then the
+// grouping rule, exactly as if it were collected apart and appended.
 bool EmitTerm(const TbTrParseNode* node, const TbTrParseNode* table, const TbTrParseNode* magnet,
               int depth, int summaryDim, const TbTrParseNode* otherDimensions, OutputSequence& out) {
-    OutputSequence unit;
+    out.BeginUnit();
     int type = node->GetNodeType();
     if (type == SP_VARNAME) {
-        if (!EmitVariable(node, table, node == magnet, summaryDim, otherDimensions, unit))
+        if (!EmitVariable(node, table, node == magnet, summaryDim, otherDimensions, out))
             return false;
     } else if (IsOperatorNode(node)) {
-        if (depth > 0) unit.Append("(");
+        if (depth > 0) out.Append("(");
         for (std::uint32_t i = 0; i < node->GetChildCount(); ++i) {
-            if (i > 0) unit.Append(type == SP_PLUS ? "+" : ">");
+            if (i > 0) out.Append(type == SP_PLUS ? "+" : ">");
             if (!EmitTerm(node->GetChild(i), table, magnet, depth + 1, summaryDim, otherDimensions,
-                          unit))
+                          out))
                 return false;
         }
-        if (depth > 0) unit.Append(")");
+        if (depth > 0) out.Append(")");
     }
-    AppendGrouped(out, std::move(unit));
+    GlueIfFits(out);
     return true;
 }
 
 bool EmitVariable(const TbTrParseNode* variable, const TbTrParseNode* table, bool isMagnet,
                   int summaryDim, const TbTrParseNode* otherDimensions, OutputSequence& out) {
-    out.Clear();
     int type = LookupVariableType(table, UpperName(variable));
     if (IsResponseSetType(type))
         out.Append(MakeSetName(NameAsWritten(variable)));
@@ -59,10 +60,10 @@ bool EmitVariable(const TbTrParseNode* variable, const TbTrParseNode* table, boo
     OutputSequence statistics;
     if (!EmitStatistics(variable, table, summaryDim, otherDimensions, statistics)) return false;
     if (statistics.IsEmpty()) return true;
-    OutputSequence bracket;
-    bracket.Append("[");
-    bracket.AppendSequence(std::move(statistics));
-    bracket.Append("]");
-    AppendGrouped(out, std::move(bracket));
+    out.BeginUnit();
+    out.Append("[");
+    out.AppendSequence(std::move(statistics));
+    out.Append("]");
+    GlueIfFits(out);
     return true;
 }

@@ -12,10 +12,10 @@ bool EmitDimension(TbTrParseNode* dimension, int d, TbTrParseNode* table, int su
                    const TbTrParseNode* otherDimensions, TbTrParseNode*& firstMagnet,
                    OutputSequence& out);
 
-// Writes a subtree; an operator below the top of a dimension is parenthesised.
+// Appends a subtree to out; an operator below the top of a dimension is parenthesised.
 bool EmitTerm(const TbTrParseNode* node, const TbTrParseNode* table, const TbTrParseNode* magnet,
               int depth, int summaryDim, const TbTrParseNode* otherDimensions, OutputSequence& out);
 
-// Writes one variable («age[S]», «sex[C]», «$prob») and, for a magnet, its statistics bracket.
+// Appends one variable («age[S]», «sex[C]», «$prob») and, for a magnet, its statistics bracket.
 bool EmitVariable(const TbTrParseNode* variable, const TbTrParseNode* table, bool isMagnet,
                   int summaryDim, const TbTrParseNode* otherDimensions, OutputSequence& out);

@@ -20,6 +20,10 @@ public:
     // this sequence's former last piece, so LengthSinceBreak then measures only other's pieces.
     void AppendSequence(const OutputSequence& other);
     void AppendSequence(OutputSequence&& other);
+    // Starts a unit built in place at the end of this sequence: from here on the sequence
+    // measures and glues as if the unit had been collected on its own and then appended with
+    // AppendSequence, without copying its pieces.
+    void BeginUnit() { m_LastBreak = static_cast<int>(m_Sequence.size()) - 1; }
     // Total byte length of the pieces after the last break.
     unsigned LengthSinceBreak() const;
     // Glues the pieces after the last break into one, so that no line is wrapped inside them.

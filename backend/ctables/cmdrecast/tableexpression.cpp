@@ -86,40 +86,91 @@ int ChooseStatisticsDimension(TbTrParseNode* table, const TotalsTable& totals) {
 
 namespace {
 
-using Term = std::vector<const TbTrParseNode*>;
+// Terms under expansion are kept as joins of shared parts, so that nesting costs one join
+// per combination and the variables are copied out only once, into the result.
+class TermParts {
+public:
+    static constexpr int kEmpty = -1;
+
+    int Variable(const TbTrParseNode* variable) { return Add({variable, kEmpty, kEmpty}); }
+    int Join(int head, int tail) {
+        if (head == kEmpty) return tail;
+        if (tail == kEmpty) return head;
+        return Add({nullptr, head, tail});
+    }
+    // The variables of term, outermost first.
+    std::vector<const TbTrParseNode*> Variables(int term) const {
+        std::vector<const TbTrParseNode*> variables;
+        std::vector<int> pending{term};
+        while (!pending.empty()) {
+            const Part& part = m_parts[static_cast<std::size_t>(pending.back())];
+            pending.pop_back();
+            if (part.variable != nullptr) {
+                variables.push_back(part.variable);
+            } else {
+                pending.push_back(part.tail);
+                pending.push_back(part.head);
+            }
+        }
+        return variables;
+    }
+
+private:
+    struct Part {
+        const TbTrParseNode* variable;
+        int head, tail;
+    };
+    int Add(const Part& part) {
+        m_parts.push_back(part);
+        return static_cast<int>(m_parts.size()) - 1;
+    }
+    std::vector<Part> m_parts;
+};
 
 // The terms of a subtree after nesting has been distributed over stacking: a stack lists the
 // terms of its operands in order; a nest combines its operands' terms with the outermost
-// operand varying slowest.
-std::vector<Term> ExpandTerms(const TbTrParseNode* node) {
-    if (node->GetNodeType() == SP_PLUS) {
-        std::vector<Term> terms;
-        for (std::uint32_t i = 0; i < node->GetChildCount(); ++i) {
-            std::vector<Term> part = ExpandTerms(node->GetChild(i));
-            for (Term& t : part) terms.push_back(std::move(t));
+// operand varying slowest. Walked with an explicit stack, since an expression may be nested
+// as deeply as the parser allows.
+std::vector<int> ExpandTerms(const TbTrParseNode* root, TermParts& parts) {
+    struct Pending {
+        const TbTrParseNode* node;
+        std::uint32_t next;
+        std::vector<int> terms;
+    };
+    auto start = [&parts](const TbTrParseNode* node) {
+        Pending pending{node, 0, {}};
+        if (node->GetNodeType() == SP_GREATERTHAN)
+            pending.terms.push_back(TermParts::kEmpty);
+        else if (!IsOperatorNode(node))
+            pending.terms.push_back(parts.Variable(node));
+        return pending;
+    };
+    std::vector<Pending> stack;
+    stack.push_back(start(root));
+    for (;;) {
+        Pending& top = stack.back();
+        if (IsOperatorNode(top.node) && top.next < top.node->GetChildCount()) {
+            const TbTrParseNode* child = top.node->GetChild(top.next++);
+            stack.push_back(start(child));
+            continue;
         }
-        return terms;
-    }
-    if (node->GetNodeType() == SP_GREATERTHAN) {
-        std::vector<Term> terms(1);
-        for (std::uint32_t i = 0; i < node->GetChildCount(); ++i) {
-            std::vector<Term> part = ExpandTerms(node->GetChild(i));
-            std::vector<Term> combined;
-            combined.reserve(terms.size() * part.size());
-            for (const Term& head : terms) {
-                for (const Term& tail : part) {
-                    combined.push_back(head);
-                    combined.back().insert(combined.back().end(), tail.begin(), tail.end());
-                }
-            }
-            terms = std::move(combined);
+        std::vector<int> done = std::move(top.terms);
+        stack.pop_back();
+        if (stack.empty()) return done;
+        Pending& parent = stack.back();
+        if (parent.node->GetNodeType() == SP_PLUS) {
+            parent.terms.insert(parent.terms.end(), done.begin(), done.end());
+        } else {
+            std::vector<int> combined;
+            combined.reserve(parent.terms.size() * done.size());
+            for (int head : parent.terms)
+                for (int tail : done) combined.push_back(parts.Join(head, tail));
+            parent.terms = std::move(combined);
         }
-        return terms;
     }
-    return {Term{node}};
 }
 
-std::unique_ptr<TbTrParseNode> BuildTerm(const Term& term) {
+std::unique_ptr<TbTrParseNode> BuildTerm(const std::vector<const TbTrParseNode*>& term) {
     if (term.size() == 1) return term[0]->Clone();
     auto nest = std::make_unique<TbTrParseNode>(SP_GREATERTHAN, nullptr);
     for (const TbTrParseNode* variable : term) nest->AppendChild(variable->Clone());
@@ -130,10 +181,11 @@ std::unique_ptr<TbTrParseNode> BuildTerm(const Term& term) {
 
 std::unique_ptr<TbTrParseNode> ExpandDimension(const TbTrParseNode* dimension) {
     if (dimension == nullptr) return nullptr;
-    std::vector<Term> terms = ExpandTerms(dimension);
-    if (terms.size() == 1) return BuildTerm(terms[0]);
+    TermParts parts;
+    std::vector<int> terms = ExpandTerms(dimension, parts);
+    if (terms.size() == 1) return BuildTerm(parts.Variables(terms[0]));
     auto stack = std::make_unique<TbTrParseNode>(SP_PLUS, nullptr);
-    for (const Term& term : terms) stack->AppendChild(BuildTerm(term));
+    for (int term : terms) stack->AppendChild(BuildTerm(parts.Variables(term)));
     return stack;
 }
 
