@@ -80,6 +80,11 @@ bool AssociateTotal(TbTrParseNode* start, TotalsTable& totals, const TbTrParseNo
 }
 
 bool ProcessDimensionTotals(TbTrParseNode* table, unsigned d, TotalsTable& totals) {
+    const TbTrParseNode* globals = CommandRoot(table)->GetChild(0);
+    bool declared = false;
+    for (std::uint32_t i = 0; i < globals->GetChildCount() && !declared; ++i)
+        declared = globals->GetChild(i) != nullptr && IsTotalType(globals->GetChild(i)->GetNodeType());
+    if (!declared) return true;
     for (;;) {
         const TbTrParseNode* declaration = nullptr;
         TbTrParseNode* reference = FindTotalReference(table, table->GetChild(d), &declaration);
