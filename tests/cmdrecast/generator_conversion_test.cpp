@@ -18,8 +18,8 @@ std::string Function(const std::string& name) {
 }
 std::string FunctionOf(const std::string& name, const std::string& arguments,
                        const std::string& bases = "") {
-    std::string text = "TBI_FULLSTATFUNCTION(-,TBI_STATFUNCTION:" + name + ",TBI_GENERICLIST(" +
-                       arguments + ")";
+    std::string text =
+        "TBI_FULLSTATFUNCTION(-,TBI_STATFUNCTION:" + name + ",TBI_GENERICLIST(" + arguments + ")";
     if (!bases.empty()) text += ",TBI_VARLIST(" + bases + ")";
     return text + ")";
 }
@@ -46,16 +46,18 @@ TEST(ConvertTablesCommandTest, WritesTheCommandLines) {
     const std::string salaryStats =
         "TB_STATISTICS(" + FunctionOf("MEAN", Argument("salary")) + "," + Function("COUNT") + ")";
     const ConversionCase cases[] = {
-        {"two plain variables", "", {"TB_TABLE(sex,region)"},
-         std::string(kHead) +
-             "  /TABLE sex[C] BY region[C]\n"
-             "  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE\n"
-             "  /SLABELS VISIBLE=NO"},
-        {"missing values included", "TB_MISSINGSUBCOM(TB_INCLUDE)", {"TB_TABLE(sex,region)"},
-         std::string(kHead) +
-             "  /TABLE sex[C] BY region[C]\n"
-             "  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=INCLUDE\n"
-             "  /SLABELS VISIBLE=NO"},
+        {"two plain variables",
+         "",
+         {"TB_TABLE(sex,region)"},
+         std::string(kHead) + "  /TABLE sex[C] BY region[C]\n"
+                              "  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE\n"
+                              "  /SLABELS VISIBLE=NO"},
+        {"missing values included",
+         "TB_MISSINGSUBCOM(TB_INCLUDE)",
+         {"TB_TABLE(sex,region)"},
+         std::string(kHead) + "  /TABLE sex[C] BY region[C]\n"
+                              "  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=INCLUDE\n"
+                              "  /SLABELS VISIBLE=NO"},
         {"scale variable, total, statistics and title",
          "TB_OBSERVATION(TBI_VARLIST(salary)),TB_FTOTAL(tot('All regions',-))",
          {"TB_TABLE(SP_PLUS(region,tot),SP_GREATERTHAN(sex,salary))," + salaryStats +
@@ -66,21 +68,24 @@ TEST(ConvertTablesCommandTest, WritesTheCommandLines) {
              "  /CATEGORIES VAR=REGION TOTAL=YES POSITION=AFTER LABEL='All regions'\n"
              "  /SLABELS POSITION=COLUMN\n"
              "  /TITLES TITLE='Salaries'"},
-        {"multiple-response group in the rows", "TB_MRGROUP(prob('Problems',-),TBI_VARLIST(p1,p2,p3))",
+        {"multiple-response group in the rows",
+         "TB_MRGROUP(prob('Problems',-),TBI_VARLIST(p1,p2,p3))",
          {"TB_TABLE(prob,sex)"},
          "MRSETS\n  /MCGROUP NAME=$prob LABEL='Problems' VARIABLES=p1 p2 p3.\n" +
              std::string(kHead) +
              "  /TABLE $prob BY sex[C]\n"
              "  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE\n"
              "  /SLABELS VISIBLE=NO"},
-        {"multiple-response group as magnet", "TB_MRGROUP(prob,TBI_VARLIST(p1,p2,p3))",
+        {"multiple-response group as magnet",
+         "TB_MRGROUP(prob,TBI_VARLIST(p1,p2,p3))",
          {"TB_TABLE(sex,prob)"},
          "MRSETS\n  /MCGROUP NAME=$prob VARIABLES=p1 p2 p3.\n" + std::string(kHead) +
              "  /TABLE sex[C] BY $prob[RESPONSES]\n"
              "  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE\n"
              "  /SLABELS VISIBLE=NO"},
         {"groups of both kinds",
-         "TB_MRGROUP(prob,TBI_VARLIST(p1)),TB_MDGROUP(news,TBI_VARLIST(TBI_VARRANGE(item1,item5)),1),"
+         "TB_MRGROUP(prob,TBI_VARLIST(p1)),TB_MDGROUP(news,TBI_VARLIST(TBI_VARRANGE(item1,item5)),"
+         "1),"
          "TB_MDGROUP(problems,TBI_VARLIST(a),'Y')",
          {"TB_TABLE(a)"},
          "MRSETS\n"
@@ -91,7 +96,8 @@ TEST(ConvertTablesCommandTest, WritesTheCommandLines) {
              "  /TABLE a[C]\n"
              "  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE\n"
              "  /SLABELS VISIBLE=NO"},
-        {"percentages by base variables", "",
+        {"percentages by base variables",
+         "",
          {"TB_TABLE(sex,region),TB_STATISTICS(" + FunctionOf("CPCT", Argument("region"), "sex") +
           "," + FunctionOf("CPCT", Argument("region"), "region") + "," +
           FunctionOf("CPCT", Argument("region")) + ")"},
@@ -99,33 +105,34 @@ TEST(ConvertTablesCommandTest, WritesTheCommandLines) {
              "  /TABLE sex[C] BY region[C][ROWPCT.VALIDN,COLPCT.VALIDN,TABLEPCT.VALIDN]\n"
              "  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE\n"
              "  /SLABELS POSITION=COLUMN"},
-        {"labels, formats, weights and parameters", "TB_OBSERVATION(TBI_VARLIST(age))",
+        {"labels, formats, weights and parameters",
+         "TB_OBSERVATION(TBI_VARLIST(age))",
          {"TB_TABLE(sex,age),TB_STATISTICS(" +
           FunctionOf("MEAN", Argument("age", "TBI_FMT:f8.2", "'Average'")) +
           ",TBI_FULLSTATFUNCTION(TB_UNWEIGHTED,TBI_STATFUNCTION:COUNT),"
           "TBI_FULLSTATFUNCTION(-,TBI_STATFUNCTION:HPTILE(90)))"},
-         std::string(kHead) +
-             "  /TABLE sex[C] BY age[S][MEAN,'Average',F8.2,UCOUNT,PTILE 90]\n"
-             "  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE\n"
-             "  /SLABELS POSITION=COLUMN"},
-        {"placement keywords", "",
+         std::string(kHead) + "  /TABLE sex[C] BY age[S][MEAN,'Average',F8.2,UCOUNT,PTILE 90]\n"
+                              "  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE\n"
+                              "  /SLABELS POSITION=COLUMN"},
+        {"placement keywords",
+         "",
          {"TB_TABLE(SP_PLUS(sex,TB_STATISTICS),SP_PLUS(TB_LABELS,region)),TB_STATISTICS(" +
           Function("COUNT") + ")"},
-         std::string(kHead) +
-             "  /TABLE sex[C] BY region[C][COUNT]\n"
-             "  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE\n"
-             "  /CLABELS ROW=OPPOSITE\n"
-             "  /SLABELS POSITION=ROW"},
-        {"statistics keyword without STATISTICS, a dimension gone", "",
+         std::string(kHead) + "  /TABLE sex[C] BY region[C][COUNT]\n"
+                              "  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE\n"
+                              "  /CLABELS ROW=OPPOSITE\n"
+                              "  /SLABELS POSITION=ROW"},
+        {"statistics keyword without STATISTICS, a dimension gone",
+         "",
          {"TB_TABLE(TB_STATISTICS,b,c)"},
-         std::string(kHead) +
-             "  /TABLE  BY b[C] BY c[C]\n"
-             "  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE\n"
-             "  /SLABELS POSITION=ROW VISIBLE=NO"},
+         std::string(kHead) + "  /TABLE  BY b[C] BY c[C]\n"
+                              "  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE\n"
+                              "  /SLABELS POSITION=ROW VISIBLE=NO"},
         {"sort keys, format, titles, autolabel, two tables",
          "TB_FORMAT(TB_ZERO,'-'),TB_AUTOLABEL(TB_ON),TB_OBSERVATION(TBI_VARLIST(salary))",
          {"TB_TABLE(region,SP_GREATERTHAN(age,salary)),TB_SORT(TB_ASCENDING,"
-          "TBI_SORTVAR:region(TBI_SORTFUNCTION:MEAN(salary)),TBI_SORTVAR:region(TBI_SORTFUNCTION:CPCT),"
+          "TBI_SORTVAR:region(TBI_SORTFUNCTION:MEAN(salary)),TBI_SORTVAR:region(TBI_SORTFUNCTION:"
+          "CPCT),"
           "TBI_SORTVAR:age),TB_SORT(-,TBI_SORTVAR:zap),"
           "TB_CAPTION('Source: survey'),TB_CORNER('n')",
           "TB_TABLE(a),TB_TITLE('Sales','by region'),TB_TITLE"},
@@ -142,13 +149,14 @@ TEST(ConvertTablesCommandTest, WritesTheCommandLines) {
          "  /TABLE a[C]\n"
          "  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE\n"
          "  /SLABELS VISIBLE=NO"},
-        {"corner only", "", {"TB_TABLE(a),TB_CORNER('n'),TB_SORT(-,TBI_SORTVAR:a)"},
-         std::string(kHead) +
-             "  /TABLE a[C]\n"
-             "  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE\n"
-             "  /SLABELS VISIBLE=NO\n"
-             "  /CATEGORIES VAR=a ORDER=D KEY=COUNT\n"
-             "  /TITLE CORNER='n'"},
+        {"corner only",
+         "",
+         {"TB_TABLE(a),TB_CORNER('n'),TB_SORT(-,TBI_SORTVAR:a)"},
+         std::string(kHead) + "  /TABLE a[C]\n"
+                              "  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE\n"
+                              "  /SLABELS VISIBLE=NO\n"
+                              "  /CATEGORIES VAR=a ORDER=D KEY=COUNT\n"
+                              "  /TITLE CORNER='n'"},
         {"totals of both kinds and on a set",
          "TB_MRGROUP(prob,TBI_VARLIST(p1,p2)),TB_FTOTAL(tot),TB_PTOTAL(pre('First',-))",
          {"TB_TABLE(SP_PLUS(a,tot),SP_PLUS(pre,b,tot,pre,SP_GREATERTHAN(c,d)),"
@@ -169,8 +177,7 @@ TEST(ConvertTablesCommandTest, WritesTheCommandLines) {
 }
 
 TEST(ConvertTablesCommandTest, RecordsWhyACommandCannotBeConverted) {
-    const char* globals =
-        "TB_OBSERVATION(TBI_VARLIST(salary,age)),TB_FTOTAL(tot),TB_PTOTAL(pre)";
+    const char* globals = "TB_OBSERVATION(TBI_VARLIST(salary,age)),TB_FTOTAL(tot),TB_PTOTAL(pre)";
     const struct {
         std::vector<std::string> groups;
         int kind;
@@ -178,10 +185,14 @@ TEST(ConvertTablesCommandTest, RecordsWhyACommandCannotBeConverted) {
         const char* text;
     } cases[] = {
         {{"TB_TABLE(a),TB_STATISTICS(" + Function("COUNT") + "," + Function("GeoMean") + ")"},
-         5, TB_STATISTICS, "GeoMean"},
+         5,
+         TB_STATISTICS,
+         "GeoMean"},
         {{"TB_TABLE(a)", "TB_TABLE(b)",
           "TB_TABLE(c),TB_STATISTICS(" + FunctionOf("XY", Argument("zz")) + ")"},
-         5, TB_STATISTICS, "XY"},
+         5,
+         TB_STATISTICS,
+         "XY"},
         {{"TB_TABLE(a),TB_SORT(-,TBI_SORTVAR:a(TBI_SORTFUNCTION:xyz))"}, 6, TB_SORT, "xyz"},
         {{"TB_TABLE(SP_PLUS(SP_GREATERTHAN(salary,age),tot))"}, 7, TB_TABLE, "age"},
         {{"TB_TABLE(SP_PLUS(tot,region))"}, 8, TB_TABLE, "tot"},

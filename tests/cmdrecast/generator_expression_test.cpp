@@ -21,7 +21,8 @@ TEST(ExpandDimensionTest, DistributesNestingOverStacking) {
          "SP_PLUS(SP_GREATERTHAN(a,b,d),SP_GREATERTHAN(a,c,d))"},
         {"SP_GREATERTHAN(SP_PLUS(a,b),c)", "SP_PLUS(SP_GREATERTHAN(a,c),SP_GREATERTHAN(b,c))"},
         {"SP_GREATERTHAN(SP_PLUS(a,b),SP_PLUS(c,d))",
-         "SP_PLUS(SP_GREATERTHAN(a,c),SP_GREATERTHAN(a,d),SP_GREATERTHAN(b,c),SP_GREATERTHAN(b,d))"},
+         "SP_PLUS(SP_GREATERTHAN(a,c),SP_GREATERTHAN(a,d),SP_GREATERTHAN(b,c),SP_GREATERTHAN(b,d)"
+         ")"},
         {"SP_GREATERTHAN(x,SP_PLUS(SP_GREATERTHAN(a,SP_PLUS(b,c)),d))",
          "SP_PLUS(SP_GREATERTHAN(x,a,b),SP_GREATERTHAN(x,a,c),SP_GREATERTHAN(x,d))"},
         // Total markers travel with every copy of their variable.
@@ -44,7 +45,8 @@ TEST(ExpandDimensionTest, GrowsWithItsOutput) {
         rows += (i ? ",r" : "r") + std::to_string(i);
         columns += (i ? ",c" : "c") + std::to_string(i);
     }
-    auto expanded = ExpandDimension(BuildTree("SP_GREATERTHAN(" + rows + ")," + columns + "))").get());
+    auto expanded =
+        ExpandDimension(BuildTree("SP_GREATERTHAN(" + rows + ")," + columns + "))").get());
     ASSERT_EQ(10000u, expanded->GetChildCount());
     EXPECT_EQ("SP_GREATERTHAN(r0,c99)", DumpTreeCompact(expanded->GetChild(99)));
     EXPECT_EQ("SP_GREATERTHAN(r1,c0)", DumpTreeCompact(expanded->GetChild(100)));
@@ -123,8 +125,8 @@ TEST(MakeSetNameTest, PrefixesAndCutsToEightBytes) {
         {"prob", "$prob"},
         {"problems", "$problem"},
         {"abcdefg", "$abcdefg"},
-        {"abcde\xC3\xA9", "$abcde\xC3\xA9"},   // seven bytes: kept whole
-        {"abcdef\xC3\xA9", "$abcdef"},         // the two-byte letter would pass byte 8
+        {"abcde\xC3\xA9", "$abcde\xC3\xA9"},  // seven bytes: kept whole
+        {"abcdef\xC3\xA9", "$abcdef"},        // the two-byte letter would pass byte 8
     };
     for (const auto& c : cases) EXPECT_EQ(c.setName, MakeSetName(c.name)) << c.name;
 }
@@ -159,7 +161,8 @@ TEST(StatisticsDimensionTest, ChoosesDimensionAndMagnets) {
         TbTrParseNode* table = command->GetChild(1)->GetChild(0);
         int summaryDim = ChooseStatisticsDimension(table, TotalsTable());
         EXPECT_EQ(c.summaryDim, summaryDim) << c.group;
-        auto expanded = ExpandDimension(table->GetChild(static_cast<std::uint32_t>(summaryDim - 1)));
+        auto expanded =
+            ExpandDimension(table->GetChild(static_cast<std::uint32_t>(summaryDim - 1)));
         std::string magnets;
         if (expanded->GetNodeType() == SP_PLUS) {
             for (std::uint32_t i = 0; i < expanded->GetChildCount(); ++i)

@@ -26,7 +26,7 @@ int CodeOf(const std::string& name) {
 }
 
 class Reader {
-public:
+  public:
     explicit Reader(const std::string& text) : m_text(text) {}
 
     std::unique_ptr<TbTrParseNode> Node() {
@@ -65,7 +65,7 @@ public:
 
     bool AtEnd() const { return m_at == m_text.size(); }
 
-private:
+  private:
     char Peek(std::size_t ahead = 0) const {
         return m_at + ahead < m_text.size() ? m_text[m_at + ahead] : '\0';
     }

@@ -46,7 +46,7 @@ bool RemovePlacementKeyword(TbTrParseNode* table, int keyword, int& dimension) {
 
 bool AssembleTable(TbTrParseNode* table, OutputSequence& command) {
     TBTR_CHECK(table->GetNodeType() == TB_TABLE && table->GetChildCount() >= 1 &&
-                          table->GetChildCount() <= 3);
+               table->GetChildCount() <= 3);
     command.Append("/TABLE ");
     int tableLine = 0, tableColumn = 0;
     TableLocation(table, tableLine, tableColumn);
@@ -57,7 +57,8 @@ bool AssembleTable(TbTrParseNode* table, OutputSequence& command) {
 
     TotalsTable totals;
     for (std::uint32_t d = 0; d < table->GetChildCount(); ++d)
-        if (table->GetChild(d) != nullptr && !ProcessDimensionTotals(table, d, totals)) return false;
+        if (table->GetChild(d) != nullptr && !ProcessDimensionTotals(table, d, totals))
+            return false;
 
     // A table whose expression held only placement keywords and totals has nothing to show,
     // and «/TABLE» alone is no valid CTABLES subcommand.
@@ -80,7 +81,8 @@ bool AssembleTable(TbTrParseNode* table, OutputSequence& command) {
                 parsedSummary = table->ReplaceChild(slot, ExpandDimension(dimension));
             otherDimensions.AppendChild(nullptr);
         } else {
-            otherDimensions.AppendChild(needsOtherDimensions ? ExpandDimension(dimension) : nullptr);
+            otherDimensions.AppendChild(needsOtherDimensions ? ExpandDimension(dimension)
+                                                             : nullptr);
         }
     }
 
@@ -127,7 +129,8 @@ bool AssembleTable(TbTrParseNode* table, OutputSequence& command) {
         if (!hasStatistics) command.Append(" VISIBLE=NO");
     }
 
-    const TbTrParseNode* summaryDimension = table->GetChild(static_cast<std::uint32_t>(summaryDim - 1));
+    const TbTrParseNode* summaryDimension =
+        table->GetChild(static_cast<std::uint32_t>(summaryDim - 1));
     if (!EmitSort(table, summaryDimension, firstMagnet, part)) return false;
     if (!part.IsEmpty()) {
         command.AppendBreak();
@@ -147,7 +150,7 @@ bool AssembleTable(TbTrParseNode* table, OutputSequence& command) {
 bool ConvertTablesCommand(TbTrParseNode* tree, std::string& text) {
     text.clear();
     TBTR_CHECK(tree != nullptr && tree->GetNodeType() == TBI_GENERICLIST &&
-                          tree->GetChildCount() >= 2);
+               tree->GetChildCount() >= 2);
     OutputSequence command;
     command.Append("CTABLES");
     command.AppendBreak();
@@ -161,7 +164,7 @@ bool ConvertTablesCommand(TbTrParseNode* tree, std::string& text) {
     for (std::uint32_t i = 1; i < tree->GetChildCount(); ++i) {
         TbTrParseNode* group = tree->GetChild(i);
         TBTR_CHECK(group != nullptr && group->GetNodeType() == TBI_GENERICLIST &&
-                              group->GetChild(0) != nullptr);
+                   group->GetChild(0) != nullptr);
         command.AppendBreak();
         if (!AssembleTable(group->GetChild(0), command)) return false;
     }

@@ -29,7 +29,8 @@ bool EmitDimension(TbTrParseNode* dimension, int d, TbTrParseNode* table, int su
 // Each term and variable is a unit built in place in out: BeginUnit, its pieces, then the
 // grouping rule, exactly as if it were collected apart and appended.
 bool EmitTerm(const TbTrParseNode* node, const TbTrParseNode* table, const TbTrParseNode* magnet,
-              int depth, int summaryDim, const TbTrParseNode* otherDimensions, OutputSequence& out) {
+              int depth, int summaryDim, const TbTrParseNode* otherDimensions,
+              OutputSequence& out) {
     out.BeginUnit();
     int type = node->GetNodeType();
     if (type == SP_VARNAME) {

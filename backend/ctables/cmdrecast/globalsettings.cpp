@@ -79,7 +79,8 @@ bool EmitSort(const TbTrParseNode* table, const TbTrParseNode* summaryDimension,
     const TbTrParseNode* sort = FindLocalSubcommand(table, TB_SORT, false);
     if (sort == nullptr) return true;
     const TbTrParseNode* direction = sort->GetChild(0);
-    const char* order = direction != nullptr && direction->GetNodeType() == TB_ASCENDING ? "A" : "D";
+    const char* order =
+        direction != nullptr && direction->GetNodeType() == TB_ASCENDING ? "A" : "D";
     for (std::uint32_t i = 1; i < sort->GetChildCount(); ++i) {
         const TbTrParseNode* variable = sort->GetChild(i);
         TBTR_CHECK(variable != nullptr && variable->GetNodeType() == TBI_SORTVAR);

@@ -7,7 +7,7 @@
 #include <vector>
 
 class OutputSequence {
-public:
+  public:
     OutputSequence() = default;
 
     void Clear();
@@ -32,7 +32,7 @@ public:
     // split and a line never starts with a lone comma.
     std::string Format(unsigned lineWidth, unsigned indentation) const;
 
-private:
+  private:
     std::vector<std::pair<std::string, bool>> m_Sequence;  // (text, isBreak)
     int m_LastBreak = -1;
 };

@@ -157,8 +157,7 @@ std::vector<StatItem> StatisticItems(const TbTrParseNode* table) {
         if (statistics == nullptr || statistics->GetNodeType() != TB_STATISTICS) continue;
         for (std::uint32_t f = 0; f < statistics->GetChildCount(); ++f) {
             const TbTrParseNode* function = statistics->GetChild(f);
-            TBTR_CHECK(function != nullptr &&
-                                  function->GetNodeType() == TBI_FULLSTATFUNCTION);
+            TBTR_CHECK(function != nullptr && function->GetNodeType() == TBI_FULLSTATFUNCTION);
             const TbTrParseNode* arguments = function->GetChild(2);
             if (arguments == nullptr) {
                 items.push_back({function, nullptr});
@@ -252,15 +251,18 @@ bool EmitStatistics(const TbTrParseNode* magnet, const TbTrParseNode* table, int
             toTotal = UpperName(argumentVariable) == totalName;
         if (!toTerm && !toTotal) continue;
 
-        unsigned bases = info.isPercent ? PercentBases(term, summaryDim, function->GetChild(3),
-                                                       otherDimensions)
-                                        : 0;
+        unsigned bases =
+            info.isPercent ? PercentBases(term, summaryDim, function->GetChild(3), otherDimensions)
+                           : 0;
         const TbTrParseNode* weight = function->GetChild(0);
         const TbTrParseNode* parameter = nameNode->GetChild(0);
-        const TbTrParseNode* format = item.argument != nullptr ? item.argument->GetChild(1) : nullptr;
-        const TbTrParseNode* label = item.argument != nullptr ? item.argument->GetChild(2) : nullptr;
+        const TbTrParseNode* format =
+            item.argument != nullptr ? item.argument->GetChild(1) : nullptr;
+        const TbTrParseNode* label =
+            item.argument != nullptr ? item.argument->GetChild(2) : nullptr;
         do {
-            std::string text = weight != nullptr && weight->GetNodeType() == TB_UNWEIGHTED ? "U" : "";
+            std::string text =
+                weight != nullptr && weight->GetNodeType() == TB_UNWEIGHTED ? "U" : "";
             for (unsigned bit = 0; bit < 4; ++bit) {
                 if (bases & (1u << bit)) {
                     text += kPercentPrefixes[bit];

@@ -89,7 +89,7 @@ namespace {
 // Terms under expansion are kept as joins of shared parts, so that nesting costs one join
 // per combination and the variables are copied out only once, into the result.
 class TermParts {
-public:
+  public:
     static constexpr int kEmpty = -1;
 
     int Variable(const TbTrParseNode* variable) { return Add({variable, kEmpty, kEmpty}); }
@@ -115,7 +115,7 @@ public:
         return variables;
     }
 
-private:
+  private:
     struct Part {
         const TbTrParseNode* variable;
         int head, tail;

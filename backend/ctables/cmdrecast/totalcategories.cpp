@@ -37,9 +37,8 @@ TbTrParseNode* FindTotalReference(TbTrParseNode* table, TbTrParseNode* dimension
     return nullptr;
 }
 
-bool AssociateVariable(TbTrParseNode* variable, TotalsTable& totals,
-                       const TbTrParseNode* reference, const TbTrParseNode* declaration,
-                       const TbTrParseNode* table) {
+bool AssociateVariable(TbTrParseNode* variable, TotalsTable& totals, const TbTrParseNode* reference,
+                       const TbTrParseNode* declaration, const TbTrParseNode* table) {
     int type = LookupVariableType(table, UpperName(variable));
     if (type != 0 && !IsResponseSetType(type)) return Fail(kWrongAssociation, variable);
 
@@ -83,7 +82,8 @@ bool ProcessDimensionTotals(TbTrParseNode* table, unsigned d, TotalsTable& total
     const TbTrParseNode* globals = CommandRoot(table)->GetChild(0);
     bool declared = false;
     for (std::uint32_t i = 0; i < globals->GetChildCount() && !declared; ++i)
-        declared = globals->GetChild(i) != nullptr && IsTotalType(globals->GetChild(i)->GetNodeType());
+        declared =
+            globals->GetChild(i) != nullptr && IsTotalType(globals->GetChild(i)->GetNodeType());
     if (!declared) return true;
     for (;;) {
         const TbTrParseNode* declaration = nullptr;
@@ -99,7 +99,8 @@ bool ProcessDimensionTotals(TbTrParseNode* table, unsigned d, TotalsTable& total
         bool following = IsFollowing(declaration);
         std::uint32_t at = static_cast<std::uint32_t>(parent->FindChild(reference));
         if (following && at == 0) return Fail(kFollowsNothing, reference);
-        if (!following && at + 1 == parent->GetChildCount()) return Fail(kPrecedesNothing, reference);
+        if (!following && at + 1 == parent->GetChildCount())
+            return Fail(kPrecedesNothing, reference);
 
         // A following total reaches the last variable of the stack before it, a preceding one
         // the first variable of the stack after it; a nest is entered at its outermost variable.
