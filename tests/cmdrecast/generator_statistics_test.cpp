@@ -55,8 +55,8 @@ TEST(PercentBasesTest, CombinesTheAnswersOfEveryDimension) {
     } cases[] = {
         {"region", 2, "sex", "TBI_GENERICLIST(sex,-,-)", kRowPercent},
         {"region", 2, "region", "TBI_GENERICLIST(sex,-,-)", kColumnPercent},
-        {"region", 2, nullptr, "TBI_GENERICLIST(sex,-,-)", kTablePercent},
-        {"region", 2, "sex", "TBI_GENERICLIST(sex,-,year)", kTablePercent},
+        {"region", 2, nullptr, "TBI_GENERICLIST(sex,-,-)", TBTR_TABPCT},
+        {"region", 2, "sex", "TBI_GENERICLIST(sex,-,year)", TBTR_TABPCT},
         {"region", 2, "year", "TBI_GENERICLIST(sex,-,year)", kLayerPercent},
         {"SP_GREATERTHAN(a,region)", 2, "a", "TBI_GENERICLIST(sex,-,-)", kColumnPercent},
         {"region", 2, "sex", "TBI_GENERICLIST(SP_GREATERTHAN(x,sex),-,-)", kRowPercent},

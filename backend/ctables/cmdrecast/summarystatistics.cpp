@@ -11,14 +11,14 @@ enum Handler { kNone, kCountPercent, kResponsePercent };
 
 struct FunctionRecord {
     const char* tablesName;
-    const char* newName;  // null: the handler decides
+    const char* fNewName;  // null: the handler decides
     Handler handler;
     char kind;
     bool isPercent;
 };
 
 // The summary-function dictionary; looked up by the first three bytes, which no two share.
-const FunctionRecord kFunctions[] = {
+const FunctionRecord funcInfoDictionary[] = {
     {"CASES", "RESPONSES", kNone, 'R', false},
     {"COUNT", "COUNT", kNone, 'C', false},
     {"CPCT", nullptr, kCountPercent, 'C', true},
@@ -105,7 +105,7 @@ unsigned CombinationFlag(bool row, bool column, bool layer) {
     if (row && !column && layer) return kRowPercent;
     if (!row && column && layer) return kColumnPercent;
     if (!row && !column && layer) return kLayerPercent;
-    return kTablePercent;
+    return TBTR_TABPCT;
 }
 
 // The total marker of a term, used only when its total is named as an argument somewhere.
@@ -137,11 +137,11 @@ FunctionInfo LookupFunction(const std::string& upperName, bool hasResponseSet,
                             const TbTrParseNode* table) {
     std::string prefix = upperName.substr(0, 3);
     prefix.resize(3, ' ');
-    for (const FunctionRecord& record : kFunctions) {
+    for (const FunctionRecord& record : funcInfoDictionary) {
         if (prefix.compare(0, 3, record.tablesName, 3) != 0) continue;
         FunctionInfo info;
-        info.name = record.newName != nullptr ? record.newName
-                                              : HandlerName(record.handler, hasResponseSet, table);
+        info.name = record.fNewName != nullptr ? record.fNewName
+                                               : HandlerName(record.handler, hasResponseSet, table);
         info.kind = record.kind;
         info.isPercent = record.isPercent;
         return info;
@@ -187,7 +187,7 @@ bool NamesArgument(const std::vector<StatItem>& items, const std::string& upperN
 
 unsigned PercentBases(const TbTrParseNode* term, int summaryDim, const TbTrParseNode* baseList,
                       const TbTrParseNode* otherDimensions) {
-    if (baseList == nullptr || baseList->GetChildCount() == 0) return kTablePercent;
+    if (baseList == nullptr || baseList->GetChildCount() == 0) return TBTR_TABPCT;
     unsigned answers[3];
     for (int d = 1; d <= 3; ++d) {
         const TbTrParseNode* other = otherDimensions->GetChild(static_cast<std::uint32_t>(d - 1));

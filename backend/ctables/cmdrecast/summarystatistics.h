@@ -33,7 +33,7 @@ std::vector<StatItem> StatisticItems(const TbTrParseNode* table);
 // True when one of items names the variable upperName as its argument.
 bool NamesArgument(const std::vector<StatItem>& items, const std::string& upperName);
 
-enum PercentBase { kRowPercent = 1, kColumnPercent = 2, kLayerPercent = 4, kTablePercent = 8 };
+enum PercentBase { kRowPercent = 1, kColumnPercent = 2, kLayerPercent = 4, TBTR_TABPCT = 8 };
 
 // The percentage prefixes (PercentBase flags) a percentage on term gets from its base
 // variables; otherDimensions holds the expanded copies of the other dimensions in three slots.
