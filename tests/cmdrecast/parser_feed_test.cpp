@@ -100,8 +100,10 @@ TEST(TokenFeed, SignedNumberAndLocations) {
         }
         OpaqueValue_Clear(&value);
     }
+    // The end of input lies just after the last token, so errors there point into the command.
     EXPECT_EQ(yylex(&value, &at), 0);
-    EXPECT_EQ(at.first_line + at.first_column + at.last_line + at.last_column, 0);
+    EXPECT_EQ(at.first_line, 2);
+    EXPECT_EQ(at.first_column, 11);
     EXPECT_TRUE(OpaqueValue_IsEmpty(&value));
 }
 

@@ -108,8 +108,10 @@ TEST(TablesGrammar, RejectedCommands) {
         int line;
         int column;
     } cases[] = {
-        // Generic error at the offending token (end of input: line and column 0).
-        {"TABLES", 4, 0, 0, 0},
+        // Generic error at the offending token (end of input: just after the last token
+        // read, or the command's start when there was none).
+        {"TABLES", 4, 0, 1, 0},
+        {"TABLES /MISSING=INCLUDE", 4, 0, 1, 23},
         {"TABLES /TABLE a BY b BY c BY d", 4, 0, 1, 26},
         {"TABLES /TABLE a b", 4, 0, 1, 16},
         {"TABLES /AUTOLABEL ON x /TABLE a", 4, 0, 1, 21},

@@ -84,8 +84,10 @@ void TbTrParseNode::Dump(std::ostream& out, int depth) const {
 std::unique_ptr<TbTrParseNode> TbTrParseNode::Clone() const {
     // Iterative for the same reason as the destructor: a copy may be as deep as its source.
     auto copyOne = [](const TbTrParseNode& source) {
-        return std::make_unique<TbTrParseNode>(source.m_type,
-                                               source.m_token ? source.m_token->Clone() : nullptr);
+        auto copy = std::make_unique<TbTrParseNode>(
+            source.m_type, source.m_token ? source.m_token->Clone() : nullptr);
+        copy->SetSourcePosition(source.m_sourceLine, source.m_sourceColumn);
+        return copy;
     };
     std::unique_ptr<TbTrParseNode> root = copyOne(*this);
     std::vector<std::pair<const TbTrParseNode*, TbTrParseNode*>> pending{{this, root.get()}};
@@ -118,8 +120,10 @@ bool IsKeywordNodeType(int type) {
 
 std::unique_ptr<TbTrParseNode> MakeKeywordNode(int type, std::unique_ptr<KOVAToken>&& token) {
     if (!IsKeywordNodeType(type)) return nullptr;
+    auto node = std::make_unique<TbTrParseNode>(type, nullptr);
+    if (token) node->SetSourcePosition(token->GetLine(), token->GetColumn());
     token.reset();
-    return std::make_unique<TbTrParseNode>(type, nullptr);
+    return node;
 }
 
 namespace {

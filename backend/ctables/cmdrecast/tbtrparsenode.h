@@ -55,18 +55,31 @@ public:
     // A parentless deep copy with tokens copied and slot indices preserved.
     std::unique_ptr<TbTrParseNode> Clone() const;
 
+    // Where the word of a keyword node stood (the node keeps no token), so that an error about
+    // a placement keyword can point at it; 0, 0 when unknown.
+    void SetSourcePosition(int line, int column) {
+        m_sourceLine = line;
+        m_sourceColumn = column;
+    }
+    void GetSourcePosition(int& line, int& column) const {
+        line = m_sourceLine;
+        column = m_sourceColumn;
+    }
+
 private:
     int m_type;
     std::unique_ptr<KOVAToken> m_token;
     TbTrParseNode* m_parent = nullptr;
     std::vector<std::unique_ptr<TbTrParseNode>> m_children;
+    int m_sourceLine = 0;
+    int m_sourceColumn = 0;
 };
 
 // The factories below take the token only when they succeed; on null the caller's
 // token is not moved from.
 
-// A keyword node of one of the seventeen keyword types; the token is destroyed. Null
-// for any other type.
+// A keyword node of one of the seventeen keyword types; the token is destroyed, its position
+// kept as the node's source position. Null for any other type.
 std::unique_ptr<TbTrParseNode> MakeKeywordNode(int type, std::unique_ptr<KOVAToken>&& token);
 // SP_SLITERAL for a literal token, else null.
 std::unique_ptr<TbTrParseNode> MakeLiteralNode(std::unique_ptr<KOVAToken>&& token);

@@ -7,6 +7,7 @@ void TbTrTablesCommand::SetTokenSequence(std::unique_ptr<KOVATokenSequence> sequ
     m_pTokSeq = std::move(sequence);
     m_position = m_subcommand = m_parenDepth = 0;
     m_breakPosition = m_resumePosition = 0;
+    m_inputEnd = {1, 0, 1, 0};
     m_errorKind = m_errorCode = 0;
     m_errorLocation = {0, 0, 0, 0};
     m_errorText.clear();

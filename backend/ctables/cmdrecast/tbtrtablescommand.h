@@ -9,8 +9,7 @@
 #include "kovatokensequence.h"
 #include "tbtrparsenode.h"
 
-// Where a grammar token or phrase lies: lines within the command (from 1), columns from
-// 0. All zero at the end of input.
+// Where a grammar token or phrase lies: lines within the command (from 1), columns from 0.
 struct TbTrLocation {
     int first_line;
     int first_column;
@@ -44,6 +43,11 @@ public:
     // Returns the kind (0: none) and hands out first line, first column, code and text.
     int GetError(int& firstLine, int& firstColumn, int& code, std::string& text) const;
 
+    // Where the input ends: just after the last token handed to the parser (the
+    // command's start before any), so an error there points into the command.
+    void SetInputEnd(const TbTrLocation& location) { m_inputEnd = location; }
+    const TbTrLocation& GetInputEnd() const { return m_inputEnd; }
+
     void AddWarning(const std::string& text);
     // A copy of the last warning; empty when there is none.
     std::string LastWarning() const;
@@ -65,6 +69,7 @@ private:
     int m_parenDepth = 0;
     int m_breakPosition = 0;
     int m_resumePosition = 0;
+    TbTrLocation m_inputEnd = {1, 0, 1, 0};
     std::unique_ptr<TbTrParseNode> m_pParseTree;
 
     int m_errorKind = 0;

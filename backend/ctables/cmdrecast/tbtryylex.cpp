@@ -204,13 +204,14 @@ int yylex(OpaqueValue* value, TbTrLocation* location) {
         code = TheTablesCommand().NextGrammarToken(token);
     } while (code == SP_SLASH);
     if (!token) {
-        *location = {0, 0, 0, 0};
+        *location = TheTablesCommand().GetInputEnd();
         return 0;
     }
     int line = 0, column = 0;
     token->GetLocation(line, column);
     int length = static_cast<int>(token->GetString(true).size());
     *location = {line, column, line, column + length - 1};
+    TheTablesCommand().SetInputEnd({line, column + length, line, column + length});
     OpaqueValue_SetKOVAToken(value, std::move(token), code);
     return code;
 }

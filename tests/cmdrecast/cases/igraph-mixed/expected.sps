@@ -4,6 +4,12 @@ COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
  *.
 COMMENT -- End commenting out TABLES command.
 COMMENT -- Begin CTABLES command.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE jobcat[C] BY gender[C]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /SLABELS VISIBLE=NO.
 COMMENT -- End CTABLES command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *IGRAPH /VIEWNAME='Salaries' /X1=VAR(salary) TYPE=SCALE /Y=$count /HISTOGRAM CURVE=ON

@@ -13,7 +13,7 @@ COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
  *.
 COMMENT -- End commenting out TABLES command.
 COMMENT -- Begin CTABLES command.
-*****Error while parsing or translating input syntax file. Line 11, column 1.
+*****Error while parsing or translating input syntax file. Line 13, column 19.
 *****Invalid TABLES command syntax.
 COMMENT -- End CTABLES command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
