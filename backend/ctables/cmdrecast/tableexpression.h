@@ -32,9 +32,10 @@ std::unique_ptr<TbTrParseNode> ExpandDimension(const TbTrParseNode* dimension);
 // expression can expand beyond any size.
 std::uint64_t ExpandedNodeCount(const TbTrParseNode* dimension);
 
-// The most nodes an expanded dimension may have: a hundred thousand nests of nine variables
-// fit; beyond it the conversion is given up like a parse that exhausts the parser's stack.
-constexpr std::uint64_t kMaxExpandedNodes = 1000000;
+// The largest expansion: a hundred thousand nests of four variables; writing it out takes
+// seconds already. Beyond it the conversion is given up like a parse that exhausts the
+// parser's stack.
+constexpr std::uint64_t kMaxExpandedNodes = 500000;
 
 // True when dimension is already a sum of nests (ExpandDimension would copy it unchanged).
 bool IsExpanded(const TbTrParseNode* dimension);
