@@ -108,8 +108,18 @@ ln -s nowhere/missing.spj dangling.spj
 printf 'Print output on completion: On\n' >dangling.spp
 check "jobrecast: job file name is a dangling link" 10 1 "" "Cannot overwrite file dangling.spj" -- "$j" dangling.spp
 [ -L dangling.spj ] && [ ! -e nowhere ] || { failures=$((failures + 1)); echo "FAIL dangling link written through"; }
+printf 'Print output on completion: On\n' >same.spj
+sum=$(sha1sum <same.spj)
+check "jobrecast: the job file is the input" 10 1 "" "Cannot overwrite file same.spj" -- "$j" same.spj
+same same.spj "$sum" "job file is the input"
+mkdir target.spj
+cp dangling.spp target.spp
+check "jobrecast: the job file name is a folder" 10 1 "" "Cannot overwrite file target.spj" -- "$j" target.spp
+ln -s /dev/full full.spj
+cp dangling.spp full.spp
+check "jobrecast: the job file name leads to /dev/full" 10 1 "" "Cannot overwrite file full.spj" -- "$j" full.spp
 mkdir folder.spp
-check "jobrecast: the job file is a folder" 10 1 "" "not found" -- "$j" folder.spp
+check "jobrecast: the legacy file is a folder" 10 1 "" "not found" -- "$j" folder.spp
 
 # --- verprobe ---
 v=$bin/verprobe
