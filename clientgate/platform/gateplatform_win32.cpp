@@ -2,8 +2,9 @@
 // narrow text in the ANSI code page, texts from the program's string resources.
 //
 // Test seam: when the environment variable CLIENTGATE_BOX_TO_STDERR is set and not empty, every
-// error box is also written to standard error (caption, a line feed, the text, a line feed), as
-// the POSIX build does, so that the box reaches a test harness on a machine without a screen.
+// error box is written to standard error instead (caption, a line feed, the text, a line feed),
+// as the POSIX build does: on a machine without a screen (tests under Wine) a box would wait
+// for ever for a click that never comes. The restart passes the variable on to every copy.
 #include "gateplatform.h"
 
 #include <windows.h>
@@ -186,6 +187,7 @@ void showErrorBox(const WString& caption, const WString& text) {
     std::string message = toNarrow(caption) + "\n" + toNarrow(text) + "\n";
     std::fwrite(message.data(), 1, message.size(), stderr);
     std::fflush(stderr);
+    return;
   }
   MessageBoxW(nullptr, w(text), w(caption), MB_OK | MB_ICONERROR);
 }
