@@ -32,7 +32,7 @@ TABLES
 
 TABLES /FTOTAL = total 'All regions'
   /TABLE = region + total BY q1_num
-  /STATISTICS = COUNT CPCT((PCT5.1) region).
+  /STATISTICS = COUNT CPCT(q1_num (PCT5.1) 'Percent': region).
 
 IGRAPH /VIEWNAME='Scatterplot' /X1 = VAR(income) TYPE = SCALE
   /Y = VAR(q1_num) TYPE = SCALE

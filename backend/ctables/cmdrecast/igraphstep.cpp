@@ -14,6 +14,24 @@
 
 namespace {
 
+// A quoted command-language string: an apostrophe inside is doubled, or the name would end
+// the string early and break the command.
+std::string Apostrophed(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) {
+        out.push_back(c);
+        if (c == '\'') out.push_back(c);
+    }
+    return out + "'";
+}
+
+// ["a" "b"]
+std::string QuotedList(const std::vector<std::string>& items) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) text += (i ? " \"" : "\"") + items[i] + "\"";
+    return text + "]";
+}
+
 void WriteFramed(std::ostream& output, const std::string& text) {
     WriteLine(output, msg::kBeginGgraph);
     WriteCommandText(output, text, 0);
@@ -26,21 +44,12 @@ std::string AssembleGgraph(iGraphSpec& spec, doPostProcessing& post, const std::
     text += "\n    MISSING=LISTWISE REPORTMISSING=NO\n";
     text += "  /GRAPHSPEC SOURCE=INLINE EDITABLE=YES";
     std::string viewName = spec.getViewName();
-    if (!viewName.empty()) text += " LABEL='" + viewName + "'";
+    if (!viewName.empty()) text += " LABEL=" + Apostrophed(viewName);
+    // Each look in its own quotes: run together, several looks would name no file.
     std::vector<std::string> looks = spec.getChartLooks();
-    if (!looks.empty()) {
-        // Several looks share one pair of quotes, one after the other.
-        text += "\n      TEMPLATE=[\"";
-        for (const std::string& look : looks) text += look;
-        text += "\"]";
-    }
+    if (!looks.empty()) text += "\n      TEMPLATE=" + QuotedList(looks);
     std::vector<std::string> templates = post.getImmediateTemplates();
-    if (!templates.empty()) {
-        text += "\n      INLINETEMPLATE=[";
-        for (std::size_t i = 0; i < templates.size(); ++i)
-            text += (i ? " \"" : "\"") + templates[i] + "\"";
-        text += "]";
-    }
+    if (!templates.empty()) text += "\n      INLINETEMPLATE=" + QuotedList(templates);
     text += ".\nBEGIN GPL";
     text += gpl;
     text += "END GPL.";

@@ -9,9 +9,10 @@
 class gplGenerator {
 public:
     gplGenerator(iGraphSpec* spec, KOVA_DataSource* data, FacSTDictionary* dictionary);
-    // The GPL statements, starting and ending with a line end.
+    // The GPL statements, starting and ending with a line end. Records a message on the
+    // settings (errorMessage) when the chart cannot be expressed.
     std::string getGPL();
 
 private:
-    iGraphSpec* m_spec;
+    iGraphSpec* m_spec;  // not owned
 };

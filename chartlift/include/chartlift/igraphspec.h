@@ -1,27 +1,35 @@
-// The settings read from one IGRAPH command.
+// The settings read from one IGRAPH command, and what the layer reports about them.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "chartlift/chartsettings.h"
 #include "chartspec/graphspec.h"
 
 class iGraphSpec {
 public:
     GraphSpec* getGGraphSpec() { return &m_graphSpec; }
     // The chart's name from /VIEWNAME; may be empty.
-    std::string getViewName() const { return m_viewName; }
-    // Empty unless the command asks for something that cannot be expressed.
+    std::string getViewName() const { return m_settings.viewName; }
+    // Empty unless the command asks for something that cannot be expressed; then one line.
     std::string errorMessage() const { return m_errorMessage; }
-    // The used variables separated by one blank.
+    // The variables the chart uses, separated by one blank: X1, Y, colour, style,
+    // panels, summary variable, each once.
     std::string getUsedVarName() const;
-    std::vector<std::string> getChartLooks() const { return m_chartLooks; }
+    const std::vector<UsedVariable>& GetUsedVariables() const { return m_usedVariables; }
+    // The /CHARTLOOK files, none for NONE.
+    std::vector<std::string> getChartLooks() const { return m_settings.chartLooks; }
+
+    const ChartSettings& GetChartSettings() const { return m_settings; }
+    ChartSettings& GetChartSettings() { return m_settings; }
+    // The first message recorded wins.
+    void SetErrorMessage(const std::string& message);
+    void SetUsedVariables(std::vector<UsedVariable> used) { m_usedVariables = std::move(used); }
 
 private:
-    friend class parser;
     GraphSpec m_graphSpec;
-    std::string m_viewName;
+    ChartSettings m_settings;
     std::string m_errorMessage;
-    std::vector<std::string> m_usedVariables;
-    std::vector<std::string> m_chartLooks;
+    std::vector<UsedVariable> m_usedVariables;
 };

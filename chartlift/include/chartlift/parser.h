@@ -9,15 +9,19 @@
 
 class parser {
 public:
+    // Neither a data source nor a dictionary is needed: both may be null.
     parser(ProcedureDataSource* data, FacSTDictionary* dictionary);
     ~parser();
-    // True when the command was read; reads only through the TokenSequenceBase operations.
+    // True when the command was read; reads only through the TokenSequenceBase operations,
+    // from where the sequence stands (rewound, the first Next() reaches IGRAPH).
     bool Parse(TokenSequenceBase& sequence);
-    // True when a chart can be built from what was read.
+    // True when a chart can be built from what was read: at least one element, each with
+    // the variables it needs, and two dimensions only.
     bool CompleteAndValidateSyntax();
     // The settings, owned by the parser.
     iGraphSpec* GetSettings() { return m_settings.get(); }
 
 private:
     std::unique_ptr<iGraphSpec> m_settings;
+    bool m_parsed = false;
 };

@@ -4,11 +4,17 @@ FREQ x.
 +DESC y.
 -TITLE 'a.b'.
 COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
- *tables x by y
+ *tables /table=x by y
  *  /statistics=count
  *.
 COMMENT -- End commenting out TABLES command.
 COMMENT -- Begin CTABLES command.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE x[C] BY y[C][COUNT]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /SLABELS POSITION=COLUMN.
 COMMENT -- End CTABLES command.
 BEGIN DATA
 1 2

@@ -3,7 +3,7 @@ FREQ x.
   /ORDER=ANALYSIS.
 +DESC y
 -TITLE 'a.b'
-tables x by y
+tables /table=x by y
   /statistics=count
 BEGIN DATA
 1 2

@@ -11,6 +11,8 @@ COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
  *.
 COMMENT -- End commenting out TABLES command.
 COMMENT -- Begin CTABLES command.
+*****Error while parsing or translating input syntax file. Line 10, column 9.
+*****Unable to parse the syntax of the TABLE subcommand.
 COMMENT -- End CTABLES command.
 !ENDDEFINE.
 /* Recode the Korean and German answers */
@@ -32,14 +34,27 @@ COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
  *.
 COMMENT -- End commenting out TABLES command.
 COMMENT -- Begin CTABLES command.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE region[C] BY income[S][MEAN,'Average income' ,COMMA8.0]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /SLABELS POSITION=COLUMN.
 COMMENT -- End CTABLES command.
 COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
  *TABLES /FTOTAL = total 'All regions'
  *  /TABLE = region + total BY q1_num
- *  /STATISTICS = COUNT CPCT((PCT5.1) region)
+ *  /STATISTICS = COUNT CPCT(q1_num (PCT5.1) 'Percent': region)
  *.
 COMMENT -- End commenting out TABLES command.
 COMMENT -- Begin CTABLES command.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE region[C] BY q1_num[C][COUNT,ROWPCT.VALIDN,'Percent',PCT5.1]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /CATEGORIES VAR=REGION TOTAL=YES POSITION=AFTER LABEL='All regions'
+  /SLABELS POSITION=COLUMN.
 COMMENT -- End CTABLES command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *IGRAPH /VIEWNAME='Scatterplot' /X1 = VAR(income) TYPE = SCALE
@@ -49,7 +64,19 @@ COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *.
 COMMENT -- End commenting out IGRAPH command.
 COMMENT -- Begin GGRAPH command.
-*IGRAPH syntax is not valid, and can't be converted!.
+GGRAPH
+  /GRAPHDATASET NAME="iGraphDataset" VARIABLES=income q1_num
+    MISSING=LISTWISE REPORTMISSING=NO
+  /GRAPHSPEC SOURCE=INLINE EDITABLE=YES LABEL='Scatterplot'.
+BEGIN GPL
+  SOURCE: s=userSource(id("iGraphDataset"))
+  DATA: income=col(source(s), name("income"))
+  DATA: q1_num=col(source(s), name("q1_num"))
+  GUIDE: axis(dim(1), label("income"))
+  GUIDE: axis(dim(2), label("q1_num"))
+  ELEMENT: point(position(income*q1_num))
+  ELEMENT: line(position(smooth.linear(income*q1_num)))
+END GPL.
 COMMENT -- End GGRAPH command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *IGRAPH /X1=VAR(income) TYPE=SCALE /Y=$count
@@ -57,7 +84,19 @@ COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *.
 COMMENT -- End commenting out IGRAPH command.
 COMMENT -- Begin GGRAPH command.
-*IGRAPH syntax is not valid, and can't be converted!.
+GGRAPH
+  /GRAPHDATASET NAME="iGraphDataset" VARIABLES=income
+    MISSING=LISTWISE REPORTMISSING=NO
+  /GRAPHSPEC SOURCE=INLINE EDITABLE=YES.
+BEGIN GPL
+  SOURCE: s=userSource(id("iGraphDataset"))
+  DATA: income=col(source(s), name("income"))
+  GUIDE: axis(dim(1), label("income"))
+  GUIDE: axis(dim(2), label("Count"))
+  GUIDE: text.title(label("Income distribution"))
+  ELEMENT: interval(position(summary.count(bin.rect(income))))
+  ELEMENT: line(position(density.normal(income)))
+END GPL.
 COMMENT -- End GGRAPH command.
 !weekly var=q1_num.
 SAVE OUTFILE='C:\data\survey2009_recoded.sav'.

@@ -1,0 +1,33 @@
+// Error and warning records made by the TABLES grammar actions.
+#include "tbtrparsereports.h"
+
+#include "messages.h"
+#include "tableskeywords.h"
+
+void reportGenericError(const TbTrLocation& location) {
+    TheTablesCommand().SetError(location, 0, 4);
+}
+
+void reportSubcommandArgumentError(int code, const TbTrLocation& location) {
+    TheTablesCommand().SetError(location, code, 1);
+}
+
+void reportSubcommandError(int code, const TbTrLocation& location) {
+    int kind = code == TB_OBSERVATION ? 2 : code == TB_TABLE ? 3 : 1;
+    TheTablesCommand().SetError(location, code, kind);
+}
+
+void reportObsoleteSubcommand(int code) {
+    TheTablesCommand().AddWarning(FillPlaceholder(msg::kObsoleteSubcommand, SubcommandName(code)));
+}
+
+void reportUnknownSubcommand(const OpaqueValue* name) {
+    TheTablesCommand().AddWarning(
+        FillPlaceholder(msg::kUnknownSubcommand, OpaqueValue_GetKOVAToken(name)->GetString(false)));
+}
+
+void reportObsoleteFormat() {
+    TbTrTablesCommand& command = TheTablesCommand();
+    if (command.LastWarning() != msg::kObsoleteFormat) command.AddWarning(msg::kObsoleteFormat);
+    command.SkipToNextSubcommand();
+}

@@ -1,0 +1,177 @@
+// CTABLES command assembly: the order of every line of the command and the subcommands that
+// no more specific pass owns.
+#include "ctablesgenerator.h"
+
+#include <memory>
+
+#include "dimensiontext.h"
+#include "generatorerror.h"
+#include "generatorlookup.h"
+#include "globalsettings.h"
+#include "internalcheck.h"
+#include "outputsequence.h"
+#include "responsesets.h"
+#include "summarystatistics.h"
+#include "tableexpression.h"
+#include "totalcategories.h"
+
+namespace {
+
+constexpr unsigned kLineWidth = 80;
+constexpr unsigned kIndentation = 2;
+constexpr int kInvalidSyntax = 4;
+
+// The position of a table expression's first item, for errors about the table as a whole.
+void TableLocation(const TbTrParseNode* table, int& line, int& column) {
+    for (std::uint32_t d = 0; d < table->GetChildCount(); ++d) {
+        for (TbTrParseNode* leaf : Leaves(table->GetChild(d)))
+            if (GetNodeLocation(leaf, line, column)) return;
+    }
+    line = column = 0;
+}
+
+bool FailInvalid(int line, int column) {
+    RecordGenerationError(kInvalidSyntax, 0, line, column, std::string());
+    return false;
+}
+
+// Takes the placement keyword out of table's dimensions; a keyword in two dimensions cannot be
+// honoured and fails the command at the second one.
+bool RemovePlacementKeyword(TbTrParseNode* table, int keyword, int& dimension) {
+    int line = 0, column = 0;
+    dimension = RemoveKeywordFromDimensions(table, keyword, &line, &column);
+    if (dimension == 4) return FailInvalid(line, column);
+    return true;
+}
+
+bool AssembleTable(TbTrParseNode* table, OutputSequence& command) {
+    TBTR_CHECK(table->GetNodeType() == TB_TABLE && table->GetChildCount() >= 1 &&
+               table->GetChildCount() <= 3);
+    command.Append("/TABLE ");
+    int tableLine = 0, tableColumn = 0;
+    TableLocation(table, tableLine, tableColumn);
+
+    int statsDisplayDim = 0, labelsDim = 0;
+    if (!RemovePlacementKeyword(table, TB_STATISTICS, statsDisplayDim)) return false;
+    if (!RemovePlacementKeyword(table, TB_LABELS, labelsDim)) return false;
+
+    TotalsTable totals;
+    for (std::uint32_t d = 0; d < table->GetChildCount(); ++d)
+        if (table->GetChild(d) != nullptr && !ProcessDimensionTotals(table, d, totals))
+            return false;
+
+    // A table whose expression held only placement keywords and totals has nothing to show,
+    // and «/TABLE» alone is no valid CTABLES subcommand.
+    int summaryDim = ChooseStatisticsDimension(table, totals);
+    if (summaryDim == 0) return FailInvalid(tableLine, tableColumn);
+
+    // The expanded copies of the other dimensions serve only percentages with base variables.
+    bool needsOtherDimensions = false;
+    for (const StatItem& item : StatisticItems(table))
+        needsOtherDimensions = needsOtherDimensions || item.function->GetChild(3) != nullptr;
+    TbTrParseNode otherDimensions(TBI_GENERICLIST, nullptr);
+    std::unique_ptr<TbTrParseNode> parsedSummary;
+    int lastPresent = 0;
+    for (int d = 1; d <= 3; ++d) {
+        std::uint32_t slot = static_cast<std::uint32_t>(d - 1);
+        const TbTrParseNode* dimension = table->GetChild(slot);
+        if (dimension != nullptr) lastPresent = d;
+        if (d == summaryDim) {
+            if (!IsExpanded(dimension))
+                parsedSummary = table->ReplaceChild(slot, ExpandDimension(dimension));
+            otherDimensions.AppendChild(nullptr);
+        } else {
+            otherDimensions.AppendChild(needsOtherDimensions ? ExpandDimension(dimension)
+                                                             : nullptr);
+        }
+    }
+
+    TbTrParseNode* firstMagnet = nullptr;
+    for (int d = 1; d <= lastPresent; ++d) {
+        if (d > 1) command.Append(" BY ");
+        TbTrParseNode* dimension = table->GetChild(static_cast<std::uint32_t>(d - 1));
+        if (dimension == nullptr) continue;
+        OutputSequence text;
+        if (!EmitDimension(dimension, d, table, summaryDim, &otherDimensions, firstMagnet, text))
+            return false;
+        AppendGrouped(command, std::move(text));
+    }
+
+    command.AppendBreak();
+    command.Append("/CATEGORIES VAR=ALL EMPTY=EXCLUDE");
+    command.Append(" MISSING=");
+    command.Append(GetGlobalSetting(TB_MISSINGSUBCOM, table) == TB_INCLUDE ? "INCLUDE" : "EXCLUDE");
+
+    OutputSequence part;
+    EmitTotalCategories(totals, part);
+    if (!part.IsEmpty()) {
+        command.AppendBreak();
+        command.AppendSequence(std::move(part));
+    }
+
+    if (labelsDim == 1 || labelsDim == 2) {
+        command.AppendBreak();
+        command.Append("/CLABELS ");
+        command.Append(labelsDim == 1 ? "COL" : "ROW");
+        command.Append("=OPPOSITE");
+    }
+
+    bool hasStatistics = FindNodeOfType(table->GetParent(), TB_STATISTICS) != nullptr;
+    int position = statsDisplayDim != 0 ? statsDisplayDim : hasStatistics ? summaryDim : 0;
+    if (position != 0 || !hasStatistics) {
+        static const char* const kPositions[] = {"ROW", "COLUMN", "LAYER"};
+        command.AppendBreak();
+        command.Append("/SLABELS");
+        if (position != 0) {
+            command.Append(" POSITION=");
+            command.Append(kPositions[position - 1]);
+        }
+        if (!hasStatistics) command.Append(" VISIBLE=NO");
+    }
+
+    const TbTrParseNode* summaryDimension =
+        table->GetChild(static_cast<std::uint32_t>(summaryDim - 1));
+    if (!EmitSort(table, summaryDimension, firstMagnet, part)) return false;
+    if (!part.IsEmpty()) {
+        command.AppendBreak();
+        command.AppendSequence(std::move(part));
+    }
+
+    EmitTitles(table, part);
+    if (!part.IsEmpty()) {
+        command.AppendBreak();
+        command.AppendSequence(std::move(part));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ConvertTablesCommand(TbTrParseNode* tree, std::string& text) {
+    text.clear();
+    TBTR_CHECK(tree != nullptr && tree->GetNodeType() == TBI_GENERICLIST &&
+               tree->GetChildCount() >= 2);
+    OutputSequence command;
+    command.Append("CTABLES");
+    command.AppendBreak();
+    command.Append("/MRSETS COUNTDUPLICATES=YES");
+
+    OutputSequence format;
+    if (EmitFormatGlobals(tree, format) && !format.IsEmpty()) {
+        command.AppendBreak();
+        command.AppendSequence(std::move(format));
+    }
+    for (std::uint32_t i = 1; i < tree->GetChildCount(); ++i) {
+        TbTrParseNode* group = tree->GetChild(i);
+        TBTR_CHECK(group != nullptr && group->GetNodeType() == TBI_GENERICLIST &&
+                   group->GetChild(0) != nullptr);
+        command.AppendBreak();
+        if (!AssembleTable(group->GetChild(0), command)) return false;
+    }
+
+    OutputSequence mrsets;
+    EmitMrsets(tree, mrsets);
+    if (!mrsets.IsEmpty()) text = mrsets.Format(kLineWidth, kIndentation) + ".\n";
+    text += command.Format(kLineWidth, kIndentation);
+    return true;
+}

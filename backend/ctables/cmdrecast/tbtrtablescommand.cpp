@@ -1,0 +1,47 @@
+// Lifecycle, error record and warnings of the TABLES command object. The token feed
+// itself is in tbtryylex.cpp.
+#include "tbtrtablescommand.h"
+
+void TbTrTablesCommand::SetTokenSequence(std::unique_ptr<KOVATokenSequence> sequence) {
+    m_pParseTree.reset();
+    m_pTokSeq = std::move(sequence);
+    m_position = m_subcommand = m_parenDepth = 0;
+    m_breakPosition = m_resumePosition = 0;
+    m_inputEnd = {1, 0, 1, 0};
+    m_errorKind = m_errorCode = 0;
+    m_errorLocation = {0, 0, 0, 0};
+    m_errorText.clear();
+    m_warnings.clear();
+}
+
+void TbTrTablesCommand::SetParseTree(std::unique_ptr<TbTrParseNode> root) {
+    m_pParseTree = std::move(root);
+}
+
+void TbTrTablesCommand::SetError(const TbTrLocation& location, int code, int kind) {
+    m_errorLocation = location;
+    m_errorCode = code;
+    m_errorKind = kind;
+}
+
+void TbTrTablesCommand::SetErrorText(const std::string& text) { m_errorText = text; }
+
+int TbTrTablesCommand::GetError(int& firstLine, int& firstColumn, int& code,
+                                std::string& text) const {
+    firstLine = m_errorLocation.first_line;
+    firstColumn = m_errorLocation.first_column;
+    code = m_errorCode;
+    text = m_errorText;
+    return m_errorKind;
+}
+
+void TbTrTablesCommand::AddWarning(const std::string& text) { m_warnings.push_back(text); }
+
+std::string TbTrTablesCommand::LastWarning() const {
+    return m_warnings.empty() ? std::string() : m_warnings.back();
+}
+
+TbTrTablesCommand& TheTablesCommand() {
+    static TbTrTablesCommand command;
+    return command;
+}

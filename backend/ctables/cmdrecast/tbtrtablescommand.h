@@ -1,0 +1,83 @@
+// The process-wide holder of the TABLES command being converted: its token sequence, the
+// state of the token feed, the accepted parse tree, the error record and the warnings.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kovatokensequence.h"
+#include "tbtrparsenode.h"
+
+// Where a grammar token or phrase lies: lines within the command (from 1), columns from 0.
+struct TbTrLocation {
+    int first_line;
+    int first_column;
+    int last_line;
+    int last_column;
+};
+
+class TbTrTablesCommand {
+public:
+    TbTrTablesCommand() = default;
+    TbTrTablesCommand(const TbTrTablesCommand&) = delete;
+    TbTrTablesCommand& operator=(const TbTrTablesCommand&) = delete;
+
+    // Starts a new command (null: idle). Releases the previous sequence and tree and
+    // clears the scan state, the error record and the warnings.
+    void SetTokenSequence(std::unique_ptr<KOVATokenSequence> sequence);
+
+    // The token feed: the next grammar code with its token (code 0, no token at the end).
+    // Slashes come back as SP_SLASH; yylex drops them.
+    int NextGrammarToken(std::unique_ptr<KOVAToken>& token);
+    // After a bad FORMAT: go on at the next subcommand boundary.
+    void SkipToNextSubcommand();
+
+    // The tree of the accepted command; the command object owns it.
+    void SetParseTree(std::unique_ptr<TbTrParseNode> root);
+    TbTrParseNode* GetParseTree() const { return m_pParseTree.get(); }
+
+    // Error record: the last SetError wins.
+    void SetError(const TbTrLocation& location, int code, int kind);
+    void SetErrorText(const std::string& text);
+    // Returns the kind (0: none) and hands out first line, first column, code and text.
+    int GetError(int& firstLine, int& firstColumn, int& code, std::string& text) const;
+
+    // Where the input ends: just after the last token handed to the parser (the
+    // command's start before any), so an error there points into the command.
+    void SetInputEnd(const TbTrLocation& location) { m_inputEnd = location; }
+    const TbTrLocation& GetInputEnd() const { return m_inputEnd; }
+
+    void AddWarning(const std::string& text);
+    // A copy of the last warning; empty when there is none.
+    std::string LastWarning() const;
+    const std::vector<std::string>& GetWarnings() const { return m_warnings; }
+
+private:
+    bool Advance();
+    bool CurrentIsSlash();
+    bool CurrentIsPlainWord();
+    bool BreakCheck();
+    int FirstGrammarToken(std::unique_ptr<KOVAToken>& token);
+    int Classify(std::unique_ptr<KOVAToken>& token);
+    int ClassifyWord();
+    int JoinSign(std::unique_ptr<KOVAToken>& token, int aloneCode);
+
+    std::unique_ptr<KOVATokenSequence> m_pTokSeq;
+    int m_position = 0;
+    int m_subcommand = 0;
+    int m_parenDepth = 0;
+    int m_breakPosition = 0;
+    int m_resumePosition = 0;
+    TbTrLocation m_inputEnd = {1, 0, 1, 0};
+    std::unique_ptr<TbTrParseNode> m_pParseTree;
+
+    int m_errorKind = 0;
+    int m_errorCode = 0;
+    TbTrLocation m_errorLocation = {0, 0, 0, 0};
+    std::string m_errorText;
+    std::vector<std::string> m_warnings;
+};
+
+// The one TABLES command object of the run.
+TbTrTablesCommand& TheTablesCommand();

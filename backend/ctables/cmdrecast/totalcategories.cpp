@@ -1,0 +1,147 @@
+// Totals: each FTOTAL or PTOTAL reference must stack after (before) something; the variable it
+// reaches there carries a marker in its second slot and a key in the totals table.
+#include "totalcategories.h"
+
+#include "generatorerror.h"
+#include "generatorlookup.h"
+#include "internalcheck.h"
+#include "tableexpression.h"
+
+namespace {
+
+// Kinds of the messages about misplaced totals.
+enum TotalErrorKind {
+    kWrongAssociation = 7,
+    kFollowsNothing = 8,
+    kPrecedesNothing = 9,
+    kStacksWithNothing = 10,
+    kStacksWithScale = 11,
+};
+
+bool IsFollowing(const TbTrParseNode* declaration) {
+    return declaration->GetParent()->GetNodeType() == TB_FTOTAL;
+}
+
+bool Fail(int kind, const TbTrParseNode* named) {
+    RecordGenerationError(kind, TB_TABLE, *named->GetToken(), NameAsWritten(named));
+    return false;
+}
+
+// The first total reference of the dimension in preorder, with its declaration.
+TbTrParseNode* FindTotalReference(TbTrParseNode* table, TbTrParseNode* dimension,
+                                  const TbTrParseNode** declaration) {
+    for (TbTrParseNode* leaf : Leaves(dimension)) {
+        if (leaf->GetNodeType() != SP_VARNAME) continue;
+        if (IsTotalType(LookupVariableType(table, UpperName(leaf), declaration))) return leaf;
+    }
+    return nullptr;
+}
+
+bool AssociateVariable(TbTrParseNode* variable, TotalsTable& totals, const TbTrParseNode* reference,
+                       const TbTrParseNode* declaration, const TbTrParseNode* table) {
+    int type = LookupVariableType(table, UpperName(variable));
+    if (type != 0 && !IsResponseSetType(type)) return Fail(kWrongAssociation, variable);
+
+    // A variable totalled both ways keeps its following total.
+    bool following = IsFollowing(declaration);
+    const TbTrParseNode* marker = variable->GetChild(1);
+    if (following || marker == nullptr || marker->GetNodeType() != TBI_FTOTALVAR) {
+        std::unique_ptr<TbTrParseNode> copy = reference->Clone();
+        copy->SetNodeType(following ? TBI_FTOTALVAR : TBI_PTOTALVAR);
+        variable->ReplaceChild(1, std::move(copy));
+    }
+    std::string key = UpperName(variable);
+    if (IsResponseSetType(type)) key = MakeSetName(key);
+    auto entry = totals.find(key);
+    if (!following && entry != totals.end() && entry->second != nullptr &&
+        IsFollowing(entry->second))
+        return true;
+    totals[key] = declaration;
+    return true;
+}
+
+}  // namespace
+
+bool AssociateTotal(TbTrParseNode* start, TotalsTable& totals, const TbTrParseNode* reference,
+                    const TbTrParseNode* declaration, const TbTrParseNode* table) {
+    switch (start->GetNodeType()) {
+        case SP_GREATERTHAN:
+            return AssociateTotal(start->GetChild(0), totals, reference, declaration, table);
+        case SP_PLUS:
+            for (std::uint32_t i = 0; i < start->GetChildCount(); ++i)
+                if (!AssociateTotal(start->GetChild(i), totals, reference, declaration, table))
+                    return false;
+            return true;
+        default:
+            TBTR_CHECK(start->GetNodeType() == SP_VARNAME);
+            return AssociateVariable(start, totals, reference, declaration, table);
+    }
+}
+
+bool ProcessDimensionTotals(TbTrParseNode* table, unsigned d, TotalsTable& totals) {
+    const TbTrParseNode* globals = CommandRoot(table)->GetChild(0);
+    bool declared = false;
+    for (std::uint32_t i = 0; i < globals->GetChildCount() && !declared; ++i)
+        declared =
+            globals->GetChild(i) != nullptr && IsTotalType(globals->GetChild(i)->GetNodeType());
+    if (!declared) return true;
+    for (;;) {
+        const TbTrParseNode* declaration = nullptr;
+        TbTrParseNode* reference = FindTotalReference(table, table->GetChild(d), &declaration);
+        if (reference == nullptr) return true;
+        TbTrParseNode* parent = reference->GetParent();
+        if (parent->GetNodeType() == TB_TABLE) {
+            RemoveNode(reference);
+            continue;
+        }
+        if (parent->GetNodeType() != SP_PLUS) return Fail(kStacksWithNothing, reference);
+
+        bool following = IsFollowing(declaration);
+        std::uint32_t at = static_cast<std::uint32_t>(parent->FindChild(reference));
+        if (following && at == 0) return Fail(kFollowsNothing, reference);
+        if (!following && at + 1 == parent->GetChildCount())
+            return Fail(kPrecedesNothing, reference);
+
+        // A following total reaches the last variable of the stack before it, a preceding one
+        // the first variable of the stack after it; a nest is entered at its outermost variable.
+        TbTrParseNode* variable = parent->GetChild(following ? at - 1 : at + 1);
+        TbTrParseNode* nest = nullptr;
+        while (IsOperatorNode(variable)) {
+            if (variable->GetNodeType() == SP_GREATERTHAN) nest = variable;
+            bool last = variable->GetNodeType() == SP_PLUS && following;
+            variable = variable->GetChild(last ? variable->GetChildCount() - 1 : 0);
+        }
+        int type = LookupVariableType(table, UpperName(variable));
+        if (type == TB_OBSERVATION) {
+            if (nest == nullptr) return Fail(kStacksWithScale, reference);
+            if (!AssociateTotal(nest->GetChild(1), totals, reference, declaration, table))
+                return false;
+        } else if (!IsTotalType(type)) {
+            if (!AssociateTotal(variable, totals, reference, declaration, table)) return false;
+        }
+        RemoveNode(reference);
+    }
+}
+
+bool EmitTotalCategories(TotalsTable& totals, OutputSequence& out) {
+    out.Clear();
+    for (auto entry = totals.begin(); entry != totals.end(); ++entry) {
+        const TbTrParseNode* declaration = entry->second;
+        if (declaration == nullptr) continue;
+        if (!out.IsEmpty()) out.AppendBreak();
+        out.Append("/CATEGORIES VAR=");
+        out.Append(entry->first);
+        for (auto later = std::next(entry); later != totals.end(); ++later) {
+            if (later->second != declaration) continue;
+            out.Append(later->first, true);
+            later->second = nullptr;
+        }
+        out.Append(" TOTAL=YES");
+        out.Append(IsFollowing(declaration) ? " POSITION=AFTER" : " POSITION=BEFORE");
+        out.Append(" LABEL=");
+        const TbTrParseNode* label = declaration->GetChild(0);
+        out.Append(label != nullptr ? NameAsWritten(label) : "\"" + UpperName(declaration) + "\"");
+        entry->second = nullptr;
+    }
+    return true;
+}

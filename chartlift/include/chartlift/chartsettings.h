@@ -1,0 +1,101 @@
+// What one IGRAPH command asks for, as read: variables, texts, ranges, orders and
+// elements. Knows nothing of GPL; the generator decides what can be expressed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A variable as the user wrote it, with the upper-cased form used to compare names.
+struct VariableName {
+    std::string name;
+    std::string key;
+};
+
+enum class AxisSource { None, Variable, Count, Percent };
+enum class MeasureType { Categorical, Scale };
+// How grouped elements share a category: side by side or on top of each other.
+enum class Arrangement { Default, Cluster, Stack };
+
+// /X1, /Y, /X2, /COLOR and /STYLE.
+struct AxisSetting {
+    AxisSource source = AxisSource::None;
+    VariableName variable;
+    MeasureType type = MeasureType::Categorical;
+    bool hasTitle = false;
+    std::string title;
+    // /COLOR and /STYLE only.
+    bool legend = true;
+    Arrangement arrangement = Arrangement::Default;
+};
+
+// /SCALERANGE: bounds keep the number as written, with its sign; empty when absent.
+struct ScaleRange {
+    AxisSource source = AxisSource::Variable;
+    VariableName variable;
+    std::string min;
+    std::string max;
+};
+
+enum class CategorySort { Value, Label, Count, Occurrence };
+
+// /CATORDER for one variable.
+struct CategoryOrder {
+    VariableName variable;
+    CategorySort sort = CategorySort::Value;
+    bool descending = false;
+};
+
+enum class ElementKind { Bar, Line, Area, Pie, Scatter, Histogram, Box, ErrorBar, FitLine };
+enum class LineStyle { Line, DotLine, Dot };
+enum class BinMode { Auto, Count, Width };
+enum class ErrorBarKind { Confidence, StandardDeviation, StandardError };
+enum class FitMethod { None, Linear, Origin, Mean, Loess, Other };
+
+// One element subcommand. Only the fields of its kind are meaningful.
+struct ElementSetting {
+    ElementKind kind = ElementKind::Bar;
+    // Summary function in parentheses: the full keyword when it is a known one,
+    // otherwise the word as read (the generator reports it). Empty: the default.
+    std::string function;
+    LineStyle lineStyle = LineStyle::Line;
+    std::string pieStart;
+    bool jitter = false;
+    bool cumulative = false;
+    BinMode binMode = BinMode::Auto;
+    std::string binValue;
+    std::string binStart;
+    bool curve = false;
+    ErrorBarKind errorKind = ErrorBarKind::Confidence;
+    std::string errorValue;  // empty: the default level or multiple
+    FitMethod fitMethod = FitMethod::Linear;
+    std::string fitMethodText;  // the words of an unsupported method, for the message
+    bool fitTotal = true;
+    bool fitPerGroup = false;
+};
+
+struct ChartSettings {
+    AxisSetting x1;
+    AxisSetting y;
+    AxisSetting x2;
+    AxisSetting color;
+    AxisSetting style;
+    std::vector<VariableName> panels;
+    bool hasSummaryVar = false;
+    VariableName summaryVar;
+    std::string title;
+    std::string subtitle;
+    std::string caption;
+    std::string viewName;
+    std::vector<std::string> chartLooks;
+    bool horizontal = false;
+    bool threeDimensional = false;
+    std::vector<ScaleRange> scaleRanges;
+    std::vector<CategoryOrder> categoryOrders;
+    std::vector<ElementSetting> elements;
+};
+
+// A variable the chart uses, with the measure it is used as.
+struct UsedVariable {
+    VariableName variable;
+    MeasureType type = MeasureType::Categorical;
+};

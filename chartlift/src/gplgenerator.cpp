@@ -1,0 +1,431 @@
+// The GPL writer: turns the settings of one IGRAPH command into GPL statements, and
+// records a message on the settings for anything GPL cannot be given.
+#include "chartlift/gplgenerator.h"
+
+#include <algorithm>
+#include <locale>
+#include <map>
+#include <sstream>
+
+#include "messages.h"
+#include "summaryfunctions.h"
+
+namespace {
+
+const char* const kElementNames[] = {"BAR", "LINE", "AREA", "PIE", "SCATTER", "HISTOGRAM",
+                                     "BOX", "ERRORBAR", "FITLINE"};
+
+// Drawing order, indexed by ElementKind: later elements lie on top, so lines cover
+// bars and fit lines cover points, whatever order the command named them in.
+const int kDrawingRank[] = {1, 6, 0, 2, 7, 3, 4, 5, 8};
+
+const char* const kSmoothers[] = {"", "smooth.linear", "smooth.linear.origin", "smooth.mean",
+                                  "smooth.loess", ""};  // indexed by FitMethod
+
+// A double-quoted GPL string.
+std::string Quote(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out.push_back('\\');
+        out.push_back(c);
+    }
+    return out + "\"";
+}
+
+// The GPL name of a variable: characters GPL reads as operators become "_".
+std::string Alias(const VariableName& variable) {
+    std::string out = variable.name;
+    for (char& c : out)
+        if (c == '.' || c == '$' || c == '#' || c == '@') c = '_';
+    return out;
+}
+
+// text / 100 in the plain form GPL reads, independent of the user's locale.
+std::string Hundredth(const std::string& text) {
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    double value = 0;
+    in >> value;
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out.precision(10);
+    out << value / 100;
+    return out.str();
+}
+
+std::string TitleOrName(const AxisSetting& axis) {
+    return axis.hasTitle ? axis.title : axis.variable.name;
+}
+
+bool IsScale(const AxisSetting& axis) {
+    return axis.source == AxisSource::Variable && axis.type == MeasureType::Scale;
+}
+
+bool IsGroup(const AxisSetting& axis) { return axis.source == AxisSource::Variable; }
+
+class GplWriter {
+public:
+    GplWriter(const ChartSettings& settings, iGraphSpec& spec) : m_s(settings), m_spec(spec) {}
+
+    // False (with the message recorded) when the chart cannot be expressed.
+    bool Build() {
+        // Settings that did not pass CompleteAndValidateSyntax give no chart.
+        if (m_s.elements.empty()) return false;
+        return PlanLayout() && BuildElements() && BuildGuides() && BuildScales();
+    }
+
+    std::string Text() const {
+        std::string gpl = "\n";
+        auto add = [&gpl](const std::string& statement) { gpl += "  " + statement + "\n"; };
+        add("SOURCE: s=userSource(id(\"iGraphDataset\"))");
+        for (const UsedVariable& used : m_spec.GetUsedVariables())
+            add("DATA: " + Alias(used.variable) + "=col(source(s), name(" + Quote(used.variable.name) + ")" +
+                (used.type == MeasureType::Categorical ? ", unit.category()" : "") + ")");
+        for (const std::string& guide : m_guides) add("GUIDE: " + guide);
+        for (const std::string& scale : m_scales) add("SCALE: " + scale);
+        if (!m_coord.empty()) add("COORD: " + m_coord);
+        for (const std::string& element : m_elements) add("ELEMENT: " + element);
+        return gpl;
+    }
+
+private:
+    bool Fail(const std::string& message) {
+        m_spec.SetErrorMessage(message);
+        return false;
+    }
+
+    // Pie, clusters and panels: which coordinate system the chart needs.
+    bool PlanLayout() {
+        if (m_s.panels.size() > 2) return Fail(chartmsg::kTooManyPanels);
+        m_color = IsGroup(m_s.color) ? &m_s.color : nullptr;
+        m_style = IsGroup(m_s.style) ? &m_s.style : nullptr;
+        const AxisSetting* first = m_color ? m_color : m_style;
+        bool stacked = first && first->arrangement == Arrangement::Stack;
+        bool anyOther = false;
+        for (const ElementSetting& element : m_s.elements) {
+            bool points = element.kind == ElementKind::Scatter || element.kind == ElementKind::FitLine;
+            if (!points) {
+                for (const AxisSetting* group : {m_color, m_style})
+                    if (group && group->type == MeasureType::Scale)
+                        return Fail(FormatMessage(chartmsg::kScaleGroup, group->variable.name));
+            }
+            if (element.kind == ElementKind::Pie) m_pie = true;
+            bool clusters = first && ((element.kind == ElementKind::Bar && !stacked) ||
+                                      element.kind == ElementKind::Box || element.kind == ElementKind::ErrorBar);
+            if (clusters) m_clustered = true;
+            else anyOther = true;
+        }
+        if (m_pie) {
+            if (m_s.elements.size() > 1) return Fail(chartmsg::kPieWithOthers);
+            if (!m_s.panels.empty()) return Fail(chartmsg::kPieWithPanels);
+            bool x1 = m_s.x1.source == AxisSource::Variable;
+            if (m_color && x1 && m_s.x1.variable.key != m_color->variable.key) return Fail(chartmsg::kPieSlices);
+            // The colour variable carries the legend settings when it names the slices.
+            m_slices = m_color ? m_color : x1 ? &m_s.x1 : m_style;
+            if (!m_slices) return false;
+        }
+        if (m_clustered) {
+            if (anyOther) return Fail(chartmsg::kClusterWithOthers);
+            if (!m_s.panels.empty()) return Fail(chartmsg::kClusterWithPanels);
+            if (m_color && m_style) return Fail(chartmsg::kColorAndStyleCluster);
+            m_cluster = first;
+        }
+        for (const VariableName& panel : m_s.panels) m_panelSuffix += "*" + Alias(panel);
+        if (m_pie) {
+            const std::string& start = m_s.elements.front().pieStart;
+            m_coord = "polar.theta(startAngle(" + (start.empty() ? std::string("0") : start) + "))";
+        } else if (m_clustered) {
+            m_coord = "rect(dim(1,2), cluster(3))";
+            if (m_s.horizontal) m_coord = "transpose(" + m_coord + ")";
+        } else if (m_s.horizontal) {
+            m_coord = "transpose()";
+        }
+        return true;
+    }
+
+    // The aesthetics of the grouping variables on an element.
+    std::string Aesthetics(ElementKind kind) const {
+        std::string out;
+        if (m_color) out += ", " + ColorAesthetic(kind) + "(" + Alias(m_color->variable) + ")";
+        if (m_style) out += ", " + StyleAesthetic(kind) + "(" + Alias(m_style->variable) + ")";
+        return out;
+    }
+    static std::string ColorAesthetic(ElementKind kind) {
+        return kind == ElementKind::Scatter ? "color.exterior" : "color.interior";
+    }
+    static std::string StyleAesthetic(ElementKind kind) {
+        if (kind == ElementKind::Scatter) return "shape";
+        if (kind == ElementKind::Line || kind == ElementKind::FitLine) return "shape.interior";
+        return "texture.pattern";
+    }
+
+    std::string X() const { return Alias(m_s.x1.variable); }
+    std::string Y() const { return Alias(m_s.y.variable); }
+    // x and a second variable, in the clustered or paneled arrangement.
+    std::string Pair(const std::string& second) const {
+        if (m_clustered) return Alias(m_cluster->variable) + "*" + second + "*" + X();
+        return X() + "*" + second + m_panelSuffix;
+    }
+    // x alone, for statistics that make the second dimension themselves.
+    std::string Single() const {
+        if (m_clustered) return Alias(m_cluster->variable) + "*1*" + X();
+        return m_panelSuffix.empty() ? X() : X() + "*1" + m_panelSuffix;
+    }
+
+    // The summary a bar, line, area or pie shows, as a GPL statistic, and the label it gives
+    // the response axis.
+    bool Summarise(const ElementSetting& element, std::string& statistic, std::string& label) {
+        const SummaryFunction* function = nullptr;
+        if (!element.function.empty()) {
+            function = FindSummaryFunction(element.function);
+            if (!function) return Fail(FormatMessage(chartmsg::kUnknownFunction, element.function));
+        } else {
+            const char* byDefault = m_s.y.source == AxisSource::Variable ? "MEAN"
+                                    : m_s.y.source == AxisSource::Percent ? "PCT" : "COUNT";
+            function = FindSummaryFunction(byDefault);
+        }
+        const VariableName* response = nullptr;
+        MeasureType type = MeasureType::Scale;
+        if (m_s.y.source == AxisSource::Variable) {
+            response = &m_s.y.variable;
+            type = m_s.y.type;
+        } else if (!CountsCases(*function)) {
+            if (!m_s.hasSummaryVar) return Fail(FormatMessage(chartmsg::kFunctionWithoutVariable, function->keyword));
+            response = &m_s.summaryVar;
+        }
+        if (response && type == MeasureType::Categorical && !CountsCases(*function))
+            return Fail(FormatMessage(chartmsg::kFunctionOnCategorical, function->keyword, response->name));
+        std::string gpl = std::string("summary.") + function->gpl;
+        if (response) label = std::string(function->display) + " " + response->name;
+        else label = function->display;
+        if (element.kind == ElementKind::Pie) statistic = gpl + "(" + (response ? Alias(*response) : "") + ")";
+        else statistic = gpl + "(" + (response ? Pair(Alias(*response)) : Single()) + ")";
+        return true;
+    }
+
+    bool NeedScale(const ElementSetting& element, bool x, bool y) {
+        const char* name = kElementNames[static_cast<int>(element.kind)];
+        if (x && !IsScale(m_s.x1)) return Fail(FormatMessage(chartmsg::kNeedsScaleX1, name));
+        if (y && !IsScale(m_s.y)) return Fail(FormatMessage(chartmsg::kNeedsScaleY, name));
+        return true;
+    }
+
+    bool BuildElements() {
+        std::vector<std::size_t> order(m_s.elements.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+            return kDrawingRank[static_cast<int>(m_s.elements[a].kind)] <
+                   kDrawingRank[static_cast<int>(m_s.elements[b].kind)];
+        });
+        std::vector<std::string> labels(m_s.elements.size());
+        for (std::size_t i : order)
+            if (!BuildElement(m_s.elements[i], labels[i])) return false;
+        m_responseLabel = m_s.y.hasTitle ? m_s.y.title : labels.front();
+        return true;
+    }
+
+    bool BuildElement(const ElementSetting& element, std::string& label) {
+        std::string aesthetics = Aesthetics(element.kind);
+        std::string statistic;
+        switch (element.kind) {
+            case ElementKind::Bar:
+                if (!Summarise(element, statistic, label)) return false;
+                if (m_clustered) {
+                    const std::string aesthetic = m_cluster == m_color ? ColorAesthetic(element.kind)
+                                                                       : StyleAesthetic(element.kind);
+                    Add("interval.dodge(position(" + statistic + "), " + aesthetic + "(" +
+                        Alias(m_cluster->variable) + "))");
+                } else {
+                    Add(std::string(aesthetics.empty() ? "interval" : "interval.stack") + "(position(" +
+                        statistic + ")" + aesthetics + ")");
+                }
+                return true;
+            case ElementKind::Line:
+                if (!Summarise(element, statistic, label)) return false;
+                if (element.lineStyle != LineStyle::Dot) Add("line(position(" + statistic + ")" + aesthetics + ")");
+                if (element.lineStyle != LineStyle::Line) Add("point(position(" + statistic + ")" + aesthetics + ")");
+                return true;
+            case ElementKind::Area: {
+                if (!Summarise(element, statistic, label)) return false;
+                const AxisSetting* group = m_color ? m_color : m_style;
+                bool stack = group && group->arrangement != Arrangement::Cluster;
+                Add(std::string(stack ? "area.stack" : "area") + "(position(" + statistic + ")" + aesthetics + ")");
+                return true;
+            }
+            case ElementKind::Pie:
+                if (!Summarise(element, statistic, label)) return false;
+                Add("interval.stack(position(" + statistic + "), color.interior(" + Alias(m_slices->variable) + "))");
+                return true;
+            case ElementKind::Scatter:
+                label = m_s.y.variable.name;
+                Add(std::string(element.jitter ? "point.jitter" : "point") + "(position(" + Pair(Y()) + ")" +
+                    aesthetics + ")");
+                return true;
+            case ElementKind::Histogram: return BuildHistogram(element, aesthetics, label);
+            case ElementKind::Box:
+                if (!NeedScale(element, false, true)) return false;
+                label = m_s.y.variable.name;
+                Add("schema(position(bin.quantile.letter(" + Pair(Y()) + "))" + aesthetics + ")");
+                return true;
+            case ElementKind::ErrorBar: {
+                if (!NeedScale(element, false, true)) return false;
+                label = m_s.y.variable.name;
+                std::string region;
+                if (element.errorKind == ErrorBarKind::Confidence)
+                    region = "region.confi.mean(" + Pair(Y()) + ", level(" +
+                             Hundredth(element.errorValue.empty() ? "95" : element.errorValue) + "))";
+                else
+                    region = std::string(element.errorKind == ErrorBarKind::StandardDeviation ? "region.spread.sd"
+                                                                                              : "region.spread.se") +
+                             "(" + Pair(Y()) + ", multiple(" + (element.errorValue.empty() ? "2" : element.errorValue) +
+                             "))";
+                Add("interval(position(" + region + "), shape(shape.ibeam)" + aesthetics + ")");
+                return true;
+            }
+            case ElementKind::FitLine: return BuildFitLine(element, label);
+        }
+        return true;
+    }
+
+    bool BuildHistogram(const ElementSetting& element, const std::string& aesthetics, std::string& label) {
+        if (m_s.y.source == AxisSource::Variable) return Fail(chartmsg::kHistogramWithY);
+        if (!NeedScale(element, true, false)) return false;
+        bool percent = m_s.y.source == AxisSource::Percent;
+        label = percent ? "Percent" : "Count";
+        std::string bins = Single();
+        if (element.binMode == BinMode::Count) bins += ", binCount(" + element.binValue + ")";
+        if (element.binMode == BinMode::Width) bins += ", binWidth(" + element.binValue + ")";
+        if (!element.binStart.empty()) bins += ", binStart(" + element.binStart + ")";
+        std::string statistic = std::string(percent ? "summary.percent" : "summary.count") +
+                                (element.cumulative ? ".cumulative" : "") + "(bin.rect(" + bins + "))";
+        Add(std::string(aesthetics.empty() ? "interval" : "interval.stack") + "(position(" + statistic + ")" +
+            aesthetics + ")");
+        if (element.curve) Add("line(position(density.normal(" + Single() + ")))");
+        return true;
+    }
+
+    bool BuildFitLine(const ElementSetting& element, std::string& label) {
+        label = m_s.y.variable.name;
+        if (element.fitMethod == FitMethod::Other)
+            return Fail(FormatMessage(chartmsg::kUnsupportedFitMethod, element.fitMethodText));
+        if (!NeedScale(element, true, true)) return false;
+        if (element.fitMethod == FitMethod::None) return true;
+        std::string position = "line(position(" + std::string(kSmoothers[static_cast<int>(element.fitMethod)]) +
+                               "(" + Pair(Y()) + "))";
+        std::string aesthetics = Aesthetics(element.kind);
+        bool perGroup = element.fitPerGroup && !aesthetics.empty();
+        if (element.fitTotal || !perGroup) Add(position + ")");
+        if (perGroup) Add(position + aesthetics + ")");
+        return true;
+    }
+
+    void Add(const std::string& element) { m_elements.push_back(element); }
+
+    bool BuildGuides() {
+        if (!m_pie) {
+            m_guides.push_back("axis(dim(" + std::string(m_clustered ? "3" : "1") + "), label(" +
+                               Quote(TitleOrName(m_s.x1)) + "))");
+            m_guides.push_back("axis(dim(2), label(" + Quote(m_responseLabel) + "))");
+        }
+        const AxisSetting* colorLegend = m_pie ? m_slices : m_color;
+        if (colorLegend) AddLegend("aesthetic.color", *colorLegend);
+        if (m_style && !m_pie) AddLegend("aesthetic." + StyleAesthetic(m_s.elements.front().kind), *m_style);
+        if (!m_s.title.empty()) m_guides.push_back("text.title(label(" + Quote(m_s.title) + "))");
+        if (!m_s.subtitle.empty()) m_guides.push_back("text.subtitle(label(" + Quote(m_s.subtitle) + "))");
+        if (!m_s.caption.empty()) m_guides.push_back("text.footnote(label(" + Quote(m_s.caption) + "))");
+        return true;
+    }
+
+    void AddLegend(const std::string& aesthetic, const AxisSetting& axis) {
+        std::string label = axis.legend ? "label(" + Quote(TitleOrName(axis)) + ")" : "null()";
+        m_guides.push_back("legend(aesthetic(" + aesthetic + "), " + label + ")");
+    }
+
+    // The response axis (dim 2) shows the Y variable, the summary variable or counts.
+    bool BuildScales() {
+        std::map<int, std::string> ranges;
+        for (const ScaleRange& range : m_s.scaleRanges) {
+            int dim = RangeDimension(range);
+            if (dim == 0) {
+                std::string name = range.source == AxisSource::Count     ? "$count"
+                                   : range.source == AxisSource::Percent ? "$pct"
+                                                                         : range.variable.name;
+                return Fail(FormatMessage(chartmsg::kScaleRangeNoAxis, name));
+            }
+            std::string bounds;
+            if (!range.min.empty()) bounds += ", min(" + range.min + ")";
+            if (!range.max.empty()) bounds += ", max(" + range.max + ")";
+            if (bounds.empty()) continue;
+            ranges[dim] = "linear(dim(" + std::to_string(dim) + ")" + bounds + ")";
+        }
+        for (const auto& range : ranges) m_scales.push_back(range.second);
+        for (const CategoryOrder& order : m_s.categoryOrders) {
+            std::string target = OrderTarget(order.variable);
+            if (target.empty()) return Fail(FormatMessage(chartmsg::kCategoryOrderNoAxis, order.variable.name));
+            const char* sort = order.sort == CategorySort::Count        ? "sort.statistic(summary.count())"
+                               : order.sort == CategorySort::Occurrence ? "sort.data()"
+                                                                        : "sort.natural()";
+            m_scales.push_back("cat(" + target + ", " + sort + (order.descending ? ", reverse()" : "") + ")");
+        }
+        return true;
+    }
+
+    // 1 or 2, or 0 when the range names nothing on a scale axis.
+    int RangeDimension(const ScaleRange& range) const {
+        if (m_pie) return 0;
+        if (range.source == AxisSource::Count)
+            return m_s.y.source == AxisSource::Count || m_s.y.source == AxisSource::None ? 2 : 0;
+        if (range.source == AxisSource::Percent) return m_s.y.source == AxisSource::Percent ? 2 : 0;
+        const std::string& key = range.variable.key;
+        if (m_s.x1.source == AxisSource::Variable && key == m_s.x1.variable.key)
+            return IsScale(m_s.x1) && !m_clustered ? 1 : 0;
+        if (m_s.y.source == AxisSource::Variable && key == m_s.y.variable.key) return IsScale(m_s.y) ? 2 : 0;
+        // The summary variable is on the response axis only when an element summarises it.
+        bool summarised = m_s.hasSummaryVar && key == m_s.summaryVar.key &&
+                          std::any_of(m_spec.GetUsedVariables().begin(), m_spec.GetUsedVariables().end(),
+                                      [&key](const UsedVariable& used) { return used.variable.key == key; });
+        return summarised ? 2 : 0;
+    }
+
+    // Where a categorical variable is shown; empty when it is shown nowhere.
+    std::string OrderTarget(const VariableName& variable) const {
+        auto is = [&variable](const AxisSetting* axis) {
+            return axis && axis->source == AxisSource::Variable && axis->type == MeasureType::Categorical &&
+                   axis->variable.key == variable.key;
+        };
+        if (is(&m_s.x1)) return m_pie ? "aesthetic(aesthetic.color)" : m_clustered ? "dim(3)" : "dim(1)";
+        if (is(m_color)) return m_cluster == m_color ? "dim(1)" : "aesthetic(aesthetic.color)";
+        if (is(m_style))
+            return m_cluster == m_style ? "dim(1)"
+                                        : "aesthetic(aesthetic." + StyleAesthetic(m_s.elements.front().kind) + ")";
+        for (std::size_t i = 0; i < m_s.panels.size(); ++i)
+            if (m_s.panels[i].key == variable.key) return "dim(" + std::to_string(3 + i) + ")";
+        if (is(&m_s.y) && !m_pie) return "dim(2)";
+        return std::string();
+    }
+
+    const ChartSettings& m_s;
+    iGraphSpec& m_spec;
+    const AxisSetting* m_color = nullptr;
+    const AxisSetting* m_style = nullptr;
+    const AxisSetting* m_cluster = nullptr;  // the variable bars are clustered by
+    const AxisSetting* m_slices = nullptr;   // the variable a pie is cut by
+    bool m_pie = false;
+    bool m_clustered = false;
+    std::string m_panelSuffix;
+    std::string m_coord;
+    std::string m_responseLabel;
+    std::vector<std::string> m_guides;
+    std::vector<std::string> m_scales;
+    std::vector<std::string> m_elements;
+};
+
+}  // namespace
+
+gplGenerator::gplGenerator(iGraphSpec* spec, KOVA_DataSource*, FacSTDictionary*) : m_spec(spec) {}
+
+std::string gplGenerator::getGPL() {
+    GplWriter writer(m_spec->GetChartSettings(), *m_spec);
+    if (!writer.Build()) return "\n";
+    return writer.Text();
+}

@@ -1,0 +1,45 @@
+// The graph layer's message texts.
+#include "messages.h"
+
+namespace chartmsg {
+const char* const kFunctionOnCategorical =
+    "*IGRAPH summary function %s of the categorical variable %s can't be converted!";
+const char* const kFunctionWithoutVariable =
+    "*IGRAPH summary function %s has no variable to summarise, and can't be converted!";
+const char* const kUnknownFunction = "*IGRAPH summary function %s can't be converted!";
+const char* const kNeedsScaleX1 = "*IGRAPH %s needs a scale X1 variable, and can't be converted!";
+const char* const kNeedsScaleY = "*IGRAPH %s needs a scale Y variable, and can't be converted!";
+const char* const kHistogramWithY =
+    "*IGRAPH HISTOGRAM with a Y variable can't be converted!";
+const char* const kUnsupportedFitMethod = "*IGRAPH FITLINE METHOD=%s can't be converted!";
+const char* const kPieWithOthers =
+    "*IGRAPH PIE together with other elements can't be converted!";
+const char* const kClusterWithOthers =
+    "*IGRAPH clustered elements together with unclustered ones can't be converted!";
+const char* const kClusterWithPanels = "*IGRAPH clustered elements in panels can't be converted!";
+const char* const kPieWithPanels = "*IGRAPH PIE in panels can't be converted!";
+const char* const kPieSlices =
+    "*IGRAPH PIE with different X1 and COLOR variables can't be converted!";
+const char* const kTooManyPanels =
+    "*IGRAPH PANEL with more than two variables can't be converted!";
+const char* const kColorAndStyleCluster =
+    "*IGRAPH clustering by both COLOR and STYLE can't be converted!";
+const char* const kScaleGroup = "*IGRAPH grouping by the scale variable %s can't be converted!";
+const char* const kScaleRangeNoAxis =
+    "*IGRAPH SCALERANGE of %s names no scale axis of the chart, and can't be converted!";
+const char* const kCategoryOrderNoAxis =
+    "*IGRAPH CATORDER of %s names no categorical variable of the chart, and can't be converted!";
+}  // namespace chartmsg
+
+std::string FormatMessage(const char* format, const std::string& first, const std::string& second) {
+    std::string text(format);
+    const std::string* fills[] = {&first, &second};
+    std::string::size_type from = 0;
+    for (const std::string* fill : fills) {
+        std::string::size_type at = text.find("%s", from);
+        if (at == std::string::npos) break;
+        text.replace(at, 2, *fill);
+        from = at + fill->size();
+    }
+    return text;
+}

@@ -1,0 +1,17 @@
+// The summary functions an element may name in parentheses, with their GPL names and
+// the words that label a summarised axis.
+#pragma once
+
+#include <string>
+
+struct SummaryFunction {
+    const char* keyword;  // as written in IGRAPH
+    const char* gpl;      // summary.<gpl>
+    const char* display;  // axis label: "<display> <variable>"
+};
+
+// The function a word names (abbreviations allowed), or null.
+const SummaryFunction* FindSummaryFunction(const std::string& upperWord);
+
+// COUNT and PCT count cases; every other function needs a scale variable to summarise.
+bool CountsCases(const SummaryFunction& function);

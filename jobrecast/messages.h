@@ -1,0 +1,18 @@
+// Every text jobrecast writes to standard error, in one table.
+#pragma once
+
+#include <string>
+
+enum class Message {
+  Unspecified,        // the command line could not be taken, or the run broke off
+  NotFound,           // name: the legacy file that cannot be opened or read
+  Usage,              // the argument count is not one
+  CannotOverwrite,    // name: the job file that already exists
+  RetiredChartFormat, // name: the retired chart format
+  CannotCreate,       // name: the job file that cannot be created
+  CannotWrite,        // name: the job file that cannot be written in full
+  CannotSerialise,    // name: the legacy file whose job cannot be written as XML
+};
+
+// The text of message, with name inserted where the message takes one.
+std::string MessageText(Message message, const std::string& name = std::string());

@@ -1,0 +1,2 @@
+TABLES /TABLE (LABELS) BY b.
+TABLES /FTOTAL tot /TABLE a BY tot BY c.

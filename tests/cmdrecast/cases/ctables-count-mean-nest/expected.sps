@@ -1,0 +1,12 @@
+COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
+ *TABLES /OBSERVATION salary /TABLE region BY sex > salary /STATISTICS COUNT MEAN RESPONSES
+ *.
+COMMENT -- End commenting out TABLES command.
+COMMENT -- Begin CTABLES command.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE region[C] BY sex[C]>salary[S][COUNT,MEAN]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /SLABELS POSITION=COLUMN.
+COMMENT -- End CTABLES command.

@@ -1,0 +1,1 @@
+TABLES /OBSERVATION income /TABLE sex > (agecat + educ) BY income /STATISTICS MEAN.

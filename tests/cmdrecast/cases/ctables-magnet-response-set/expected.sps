@@ -1,0 +1,14 @@
+COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
+ *TABLES /MRGROUP prob p1 p2 p3 /TABLE year BY prob > sex /STATISTICS COUNT
+ *.
+COMMENT -- End commenting out TABLES command.
+COMMENT -- Begin CTABLES command.
+MRSETS
+  /MCGROUP NAME=$prob VARIABLES=p1 p2 p3.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE year[C] BY $prob[COUNT]>sex[C]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /SLABELS POSITION=COLUMN.
+COMMENT -- End CTABLES command.

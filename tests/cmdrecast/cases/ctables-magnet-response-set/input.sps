@@ -1,0 +1,1 @@
+TABLES /MRGROUP prob p1 p2 p3 /TABLE year BY prob > sex /STATISTICS COUNT.

@@ -1,0 +1,12 @@
+COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
+ *TABLES /OBSERVATION salary /TABLE region > salary > dept /STATISTICS MEAN STDDEV
+ *.
+COMMENT -- End commenting out TABLES command.
+COMMENT -- Begin CTABLES command.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE region[C]>salary[S][MEAN,STDDEV]>dept[C]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /SLABELS POSITION=ROW.
+COMMENT -- End CTABLES command.

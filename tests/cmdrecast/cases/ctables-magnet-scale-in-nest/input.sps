@@ -1,0 +1,1 @@
+TABLES /OBSERVATION salary /TABLE region > salary > dept /STATISTICS MEAN STDDEV.

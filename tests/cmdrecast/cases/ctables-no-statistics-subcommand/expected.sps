@@ -1,0 +1,14 @@
+COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
+ *TABLES /OBSERVATION salary /MRGROUP prob p1 p2 /TABLE sex BY salary + prob
+ *.
+COMMENT -- End commenting out TABLES command.
+COMMENT -- Begin CTABLES command.
+MRSETS
+  /MCGROUP NAME=$prob VARIABLES=p1 p2.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE sex[C] BY salary[S]+$prob[RESPONSES]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /SLABELS VISIBLE=NO.
+COMMENT -- End CTABLES command.

@@ -1,0 +1,12 @@
+COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
+ *TABLES /OBSERVATION AGE /TABLE sex BY age
+ *.
+COMMENT -- End commenting out TABLES command.
+COMMENT -- Begin CTABLES command.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE sex[C] BY age[S]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /SLABELS VISIBLE=NO.
+COMMENT -- End CTABLES command.

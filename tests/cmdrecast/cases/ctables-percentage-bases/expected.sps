@@ -1,0 +1,36 @@
+COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
+ *TABLES /TABLE sex BY region /STATISTICS CPCT(region: sex)
+ *.
+COMMENT -- End commenting out TABLES command.
+COMMENT -- Begin CTABLES command.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE sex[C] BY region[C][ROWPCT.VALIDN]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /SLABELS POSITION=COLUMN.
+COMMENT -- End CTABLES command.
+COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
+ *TABLES /TABLE sex BY region /STATISTICS CPCT(region: region)
+ *.
+COMMENT -- End commenting out TABLES command.
+COMMENT -- Begin CTABLES command.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE sex[C] BY region[C][COLPCT.VALIDN]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /SLABELS POSITION=COLUMN.
+COMMENT -- End CTABLES command.
+COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
+ *TABLES /TABLE sex BY region /STATISTICS CPCT(region)
+ *.
+COMMENT -- End commenting out TABLES command.
+COMMENT -- Begin CTABLES command.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE sex[C] BY region[C][TABLEPCT.VALIDN]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /SLABELS POSITION=COLUMN.
+COMMENT -- End CTABLES command.

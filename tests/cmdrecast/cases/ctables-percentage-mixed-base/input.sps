@@ -1,0 +1,1 @@
+TABLES /TABLE sex + agecat BY region /STATISTICS CPCT(region 'Percent': sex).

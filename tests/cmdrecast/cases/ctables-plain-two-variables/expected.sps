@@ -1,0 +1,24 @@
+COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
+ *TABLES /TABLE sex BY region
+ *.
+COMMENT -- End commenting out TABLES command.
+COMMENT -- Begin CTABLES command.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE sex[C] BY region[C]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /SLABELS VISIBLE=NO.
+COMMENT -- End CTABLES command.
+COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
+ *TABLES /MISSING INCLUDE /TABLE sex BY region
+ *.
+COMMENT -- End commenting out TABLES command.
+COMMENT -- Begin CTABLES command.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE sex[C] BY region[C]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=INCLUDE
+  /SLABELS VISIBLE=NO.
+COMMENT -- End CTABLES command.

@@ -1,0 +1,62 @@
+COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
+ *TABLES /TABLE sex + (STATISTICS) BY region /STATISTICS COUNT
+ *.
+COMMENT -- End commenting out TABLES command.
+COMMENT -- Begin CTABLES command.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE sex[C] BY region[C][COUNT]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /SLABELS POSITION=ROW.
+COMMENT -- End CTABLES command.
+COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
+ *TABLES /TABLE sex + (STATISTICS) BY region
+ *.
+COMMENT -- End commenting out TABLES command.
+COMMENT -- Begin CTABLES command.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE sex[C] BY region[C]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /SLABELS POSITION=ROW VISIBLE=NO.
+COMMENT -- End CTABLES command.
+COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
+ *TABLES /TABLE sex + (LABELS) BY region
+ *.
+COMMENT -- End commenting out TABLES command.
+COMMENT -- Begin CTABLES command.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE sex[C] BY region[C]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /CLABELS COL=OPPOSITE
+  /SLABELS VISIBLE=NO.
+COMMENT -- End CTABLES command.
+COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
+ *TABLES /TABLE sex BY region + (LABELS)
+ *.
+COMMENT -- End commenting out TABLES command.
+COMMENT -- Begin CTABLES command.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE sex[C] BY region[C]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /CLABELS ROW=OPPOSITE
+  /SLABELS VISIBLE=NO.
+COMMENT -- End CTABLES command.
+COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
+ *TABLES /TABLE sex BY region BY year > (LABELS)
+ *.
+COMMENT -- End commenting out TABLES command.
+COMMENT -- Begin CTABLES command.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE sex[C] BY region[C] BY year[C]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /SLABELS VISIBLE=NO.
+COMMENT -- End CTABLES command.

@@ -1,0 +1,5 @@
+TABLES /TABLE sex + (STATISTICS) BY region /STATISTICS COUNT.
+TABLES /TABLE sex + (STATISTICS) BY region.
+TABLES /TABLE sex + (LABELS) BY region.
+TABLES /TABLE sex BY region + (LABELS).
+TABLES /TABLE sex BY region BY year > (LABELS).

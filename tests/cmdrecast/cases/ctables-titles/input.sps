@@ -1,0 +1,3 @@
+TABLES /TABLE a /TITLE 'Old'/TITLE 'Sales' 'by region'/CAPTION 'Source: survey'/CORNER 'n'.
+TABLES /AUTOLABEL ON /TABLE a /TABLE b /TITLE.
+TABLES /TABLE a /CORNER 'n'.

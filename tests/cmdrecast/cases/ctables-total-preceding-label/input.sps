@@ -1,0 +1,1 @@
+TABLES /PTOTAL tot 'Total'/TABLE tot + region.

@@ -1,0 +1,1 @@
+TABLES /FTOTAL tot /TABLE a + tot BY b + tot.

@@ -1,0 +1,1 @@
+TABLES /FTOTAL tot /TABLE region + tot.

@@ -1,0 +1,4 @@
+TABLES /BOXCHARS x
+ /TABLE a b.
+TABLES
+ /MISSING=maybe /TABLE c.
