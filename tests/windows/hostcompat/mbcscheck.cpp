@@ -1,6 +1,7 @@
 // Checks the Windows multibyte services in one ANSI code page, given as the argument (the test
 // run picks it through Wine's locale): character lengths, upper-casing that must not touch a
-// double-byte character's trail byte, comparison and cutting at a character boundary.
+// double-byte character's trail byte, comparison, cutting at a character boundary, and the
+// conversion of byte text to UTF-16.
 // Prints one line per failed case; the exit status is the number of failures.
 #include <windows.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "hostcompat/mbcs.h"
+#include "hostcompat/utf16.h"
 
 namespace {
 
@@ -31,6 +33,18 @@ const Case kCases[] = {
     {CP_UTF8, "\xC3\xA9\xE2\x82\xAC", "2 3", "\xC3\x89\xE2\x82\xAC", "\xC3\xA9\xE2\x82\xAC"},
     {CP_UTF8, "ABCDEFG\xC3\xA9", "1 1 1 1 1 1 1 2", "ABCDEFG\xC3\x89", "ABCDEFG"},
     {CP_UTF8, "\xC3x\xA9", "1 1 1", "\xC3X\xA9", "\xC3x\xA9"},  // stray bytes stand alone
+};
+
+struct Transcoding {
+  unsigned codePage;
+  const char* bytes;
+  std::u16string text;
+};
+
+const Transcoding kTranscodings[] = {
+    {932, "a\x82\xA0", u"a\u3042"},
+    {1252, "\xE9\x80", u"\u00E9\u20AC"},
+    {CP_UTF8, "\xC3\xA9\xF0\x9F\x98\x80", u"\u00E9\U0001F600"},
 };
 
 std::string Lengths(const char* s) {
@@ -70,6 +84,12 @@ int main(int argc, char** argv) {
     std::string cut = c.input;
     KOVAMBStringTruncate_A(&cut[0], 8);
     check(std::strcmp(cut.c_str(), c.truncated) == 0, "cut to 8 bytes", c.input);
+  }
+  for (const Transcoding& t : kTranscodings) {
+    if (t.codePage != codePage) continue;
+    KOVAWChar* text = KOVAMBTranscodeGeneric(t.bytes);
+    check(text != nullptr && t.text == text, "conversion to UTF-16", t.bytes);
+    KOVAMBRelease(&text);
   }
   check(KOVAMBmblen_A("", 1) < 1, "length at the terminating NUL", "");
   return failures;
