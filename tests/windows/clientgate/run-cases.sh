@@ -8,8 +8,10 @@
 #          C:\cgtest\work; files optional: paths (relative to that folder) to create first;
 # or the launcher's own case, run as C:\cgtest\inst\clientgate.exe with the error boxes on
 # standard error:
-#   vm     optional: stub (a VM that is never created, the default), noentry (a library
-#          without the entry point), none (no VM library), text (a file that is no library);
+#   vm     optional: stub (a VM that is never created, the default), options (the same, but
+#          printing every option), noentry (a library without the entry point), none (no VM
+#          library), text (a file that is no library);
+#   files  optional: empty files to create, paths relative to C:\cgtest\inst;
 #   env    optional: NAME=value lines added to the environment;
 #   status optional: the first process's exit status (default 0).
 set -uo pipefail
@@ -40,10 +42,17 @@ for dir in "$cases"/*/; do
     vm=$(cat "$dir/vm" 2>/dev/null || echo stub)
     case $vm in
       stub) cp "$bin/stubvm.dll" "$base/inst/JRE/bin/corevm/jvm.dll" ;;
+      options) cp "$bin/optionsvm.dll" "$base/inst/JRE/bin/corevm/jvm.dll" ;;
       noentry) cp "$bin/noentryvm.dll" "$base/inst/JRE/bin/corevm/jvm.dll" ;;
       text) echo "not a library" >"$base/inst/JRE/bin/corevm/jvm.dll" ;;
       none) ;;
     esac
+    if [ -f "$dir/files" ]; then
+      while read -r path; do
+        mkdir -p "$(dirname "$base/inst/$path")"
+        : >"$base/inst/$path"
+      done <"$dir/files"
+    fi
     envs=()
     [ -f "$dir/env" ] && mapfile -t envs <"$dir/env"
     # Every copy of the restart chain writes into the pipe: the reader ends with the last one.
@@ -56,7 +65,7 @@ for dir in "$cases"/*/; do
     echo "ok   clientgate case $name"
   else
     echo "FAIL clientgate case $name: $(cat "$dir/note") (status $status, expected $want)"
-    diff <(perl -pe 's/\n/\r\n/' "$dir/expected") "$out" | cat -A | head -20
+    diff <(perl -pe 's/\n/\r\n/' "$dir/expected") "$out" | cat -A | head -40
     failed=1
   fi
 done
