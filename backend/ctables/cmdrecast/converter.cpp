@@ -106,8 +106,9 @@ int RunConverter(int argc, char** argv) {
     const char* inputPath = argv[argc - 2];
     const char* outputPath = argv[argc - 1];
 
-    // Text mode: on Windows line ends are read as line feeds and written as CR LF.
-    std::ifstream input(inputPath, std::ios::in);
+    // Read as bytes: the command stream drops the carriage return before each line feed
+    // itself, as text mode would, but a Ctrl-Z byte must not end the file early there.
+    std::ifstream input(inputPath, std::ios::in | std::ios::binary);
     if (!input) {
         PrintFileError(msg::kErrorOpeningInput, inputPath);
         return 1;
