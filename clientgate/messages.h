@@ -6,18 +6,9 @@
 namespace clientgate {
 
 enum MessageId : unsigned {
-  kMsgUnknownError = 110,
-  kMsgInstallDirNotFound = 112,
-  kMsgVmNotFound = 114,
-  kMsgPathNotSet = 115,
-  kMsgVmNotCreated = 116,
-  kMsgJniError = 117,
-  kMsgMainThrew = 118,
-  kMsgBoxTitle = 119,
-  kMsgSystemErrorCode = 120,
-  kMsgFailurePoint = 121,
-  kMsgHeapExhausted = 122,
-  kMsgEnvNotSet = 123,
+#define CLIENTGATE_MESSAGE(id, name, text) name = id,
+#include "resources/messagetable.h"
+#undef CLIENTGATE_MESSAGE
 };
 
 // The text of a message; empty for an identifier that has none.

@@ -1,10 +1,10 @@
-// Heap UTF-16 strings on POSIX. Byte text is read as UTF-8 where it is valid;
+// Heap UTF-16 strings from bytes on POSIX. Byte text is read as UTF-8 where it is valid;
 // every other byte is taken as its Windows-1252 character, so no byte is lost.
-#include "hostcompat/utf16.h"
-
 #include <cstddef>
-#include <cstdlib>
 #include <cstring>
+
+#include "hostcompat/utf16.h"
+#include "utf16_heap.h"
 
 namespace {
 
@@ -19,36 +19,6 @@ const char16_t kCp1252High[32] = {
 
 char16_t Cp1252(unsigned char byte) {
   return byte >= 0x80 && byte < 0xA0 ? kCp1252High[byte - 0x80] : char16_t(byte);
-}
-
-std::size_t Length(const KOVAWChar* text) {
-  std::size_t n = 0;
-  while (text[n] != 0) ++n;
-  return n;
-}
-
-// Every string made here sits behind a header with its length and room, so
-// that appending to a long string costs the appended text, not the whole string.
-struct Header {
-  std::size_t length;    // UTF-16 units before the NUL
-  std::size_t capacity;  // units that fit before the NUL
-};
-
-Header* HeaderOf(KOVAWChar* text) { return reinterpret_cast<Header*>(text) - 1; }
-
-KOVAWChar* TextOf(Header* header) { return reinterpret_cast<KOVAWChar*>(header + 1); }
-
-std::size_t Bytes(std::size_t capacity) {
-  return sizeof(Header) + (capacity + 1) * sizeof(KOVAWChar);
-}
-
-// Room for capacity units and a NUL; the caller fills in the text and its length.
-KOVAWChar* Allocate(std::size_t capacity) {
-  Header* header = static_cast<Header*>(std::malloc(Bytes(capacity)));
-  if (header == nullptr) return nullptr;
-  header->length = 0;
-  header->capacity = capacity;
-  return TextOf(header);
 }
 
 // Length of the valid UTF-8 sequence at s and its code point, or 0 when the
@@ -80,41 +50,10 @@ int DecodeUtf8(const unsigned char* s, char32_t& cp) {
 
 }  // namespace
 
-KOVAWChar* KOVAMBReplicate(const KOVAWChar* text) {
-  std::size_t n = Length(text);
-  KOVAWChar* copy = Allocate(n);
-  if (copy == nullptr) return nullptr;
-  std::memcpy(copy, text, (n + 1) * sizeof(KOVAWChar));
-  HeaderOf(copy)->length = n;
-  return copy;
-}
-
-int KOVAMBAppend(KOVAWChar** address, const KOVAWChar* text) {
-  if (*address == nullptr) {
-    *address = KOVAMBReplicate(text);
-    return *address != nullptr ? 0 : -1;
-  }
-  Header* header = HeaderOf(*address);
-  const std::size_t add = Length(text);
-  const std::size_t length = header->length + add;
-  if (length > header->capacity) {
-    // Doubling keeps a long run of appends linear.
-    std::size_t capacity = header->capacity * 2 > length ? header->capacity * 2 : length;
-    void* grown = std::realloc(header, Bytes(capacity));
-    if (grown == nullptr) return -1;  // *address is still the old, intact string
-    header = static_cast<Header*>(grown);
-    header->capacity = capacity;
-    *address = TextOf(header);
-  }
-  std::memcpy(*address + header->length, text, (add + 1) * sizeof(KOVAWChar));
-  header->length = length;
-  return 0;
-}
-
 KOVAWChar* KOVAMBTranscodeGeneric(const char* bytes) {
   const unsigned char* s = reinterpret_cast<const unsigned char*>(bytes);
   // Never more UTF-16 units than bytes: a four-byte sequence gives a pair.
-  KOVAWChar* out = Allocate(std::strlen(bytes));
+  KOVAWChar* out = hostcompat_heap::Allocate(std::strlen(bytes));
   if (out == nullptr) return nullptr;
   std::size_t n = 0;
   while (*s != 0) {
@@ -134,11 +73,6 @@ KOVAWChar* KOVAMBTranscodeGeneric(const char* bytes) {
     }
   }
   out[n] = 0;
-  HeaderOf(out)->length = n;
+  hostcompat_heap::SetLength(out, n);
   return out;
-}
-
-void KOVAMBRelease(KOVAWChar** address) {
-  if (*address != nullptr) std::free(HeaderOf(*address));
-  *address = nullptr;
 }

@@ -56,6 +56,9 @@ bool startCopyOfSelf(unsigned& error);
 // The system's text for an error code; empty when it has none.
 WString systemErrorText(unsigned error);
 
+// The program's string resource with this identifier; empty when it has none.
+WString loadString(unsigned id);
+
 // Shows an error message to the user and returns when it has been acknowledged.
 void showErrorBox(const WString& caption, const WString& text);
 

@@ -227,6 +227,22 @@ WString systemErrorText(unsigned error) {
   return text ? fromNarrow(text) : WString();
 }
 
+WString loadString(unsigned id) {
+  // The texts are built into the program: there are no resource files to read them from.
+  struct Entry {
+    unsigned id;
+    const char16_t* text;
+  };
+  static const Entry kStrings[] = {
+#define CLIENTGATE_MESSAGE(id, name, text) {id, u"" text},
+#include "resources/messagetable.h"
+#undef CLIENTGATE_MESSAGE
+  };
+  for (const auto& entry : kStrings)
+    if (entry.id == id) return entry.text;
+  return {};
+}
+
 void showErrorBox(const WString& caption, const WString& text) {
   std::string message = toNarrow(caption) + "\n" + toNarrow(text) + "\n";
   std::fwrite(message.data(), 1, message.size(), stderr);

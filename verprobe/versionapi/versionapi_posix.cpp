@@ -1,15 +1,15 @@
 // The version calls on POSIX: the file is read directly (PE headers and the version resource
-// only), and the ANSI code page is UTF-8.
+// only), and the ANSI code page is UTF-8. Only standard C++ file access is used, so this file
+// also builds for Windows, where it is the reference the system's own calls are compared with.
 //
 // The caller prints the whole block, so the layout of the block is part of the output and mirrors
 // what the Windows calls are measured to produce: a size of twice the resource plus 4, the bytes
 // "FE2X" right after the block's own length, and converted text placed in the second half at the
 // same offset its UTF-16 form has in the first. Here the converted text is also cut to the room
 // its UTF-16 form had, so no write can leave the block.
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <fstream>
 #include <memory>
 
 #include "versionapi/bytesource.h"
@@ -26,37 +26,29 @@ class FileSource : public ByteSource {
   public:
     static std::unique_ptr<FileSource> Open(const char* fileName) {
         if (fileName == nullptr) return nullptr;
-        const int fd = ::open(fileName, O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return nullptr;
         struct stat st;
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            ::close(fd);
-            return nullptr;
-        }
-        return std::unique_ptr<FileSource>(
-            new FileSource(fd, static_cast<std::uint64_t>(st.st_size)));
+        if (::stat(fileName, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+        auto source = std::unique_ptr<FileSource>(new FileSource(fileName));
+        if (!source->m_file.seekg(0, std::ios::end)) return nullptr;
+        const std::streamoff size = source->m_file.tellg();
+        if (size < 0) return nullptr;
+        source->m_size = static_cast<std::uint64_t>(size);
+        return source;
     }
-    ~FileSource() override { ::close(m_fd); }
 
     std::uint64_t Size() const override { return m_size; }
 
     bool ReadAt(std::uint64_t offset, void* dst, std::size_t n) override {
         if (!InBounds(offset, n)) return false;
-        auto* out = static_cast<char*>(dst);
-        while (n > 0) {
-            const ssize_t got = ::pread(m_fd, out, n, static_cast<off_t>(offset));
-            if (got <= 0) return false;
-            out += got;
-            offset += static_cast<std::uint64_t>(got);
-            n -= static_cast<std::size_t>(got);
-        }
-        return true;
+        m_file.clear();
+        return m_file.seekg(static_cast<std::streamoff>(offset)) &&
+               m_file.read(static_cast<char*>(dst), static_cast<std::streamsize>(n));
     }
 
   private:
-    FileSource(int fd, std::uint64_t size) : m_fd(fd), m_size(size) {}
-    int m_fd;
-    std::uint64_t m_size;
+    explicit FileSource(const char* fileName) : m_file(fileName, std::ios::in | std::ios::binary) {}
+    std::ifstream m_file;
+    std::uint64_t m_size = 0;
 };
 
 }  // namespace

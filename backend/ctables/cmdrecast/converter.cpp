@@ -2,8 +2,6 @@
 // through and hands TABLES and IGRAPH commands to their conversion steps.
 #include "converter.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -17,6 +15,7 @@
 #include "kovatokensequence.h"
 #include "messages.h"
 #include "outputlines.h"
+#include "samefile.h"
 #include "tablesstep.h"
 
 namespace {
@@ -26,13 +25,6 @@ void PrintUsage() { std::cerr << msg::kUsage1 << '\n' << msg::kUsage2 << '\n' <<
 void PrintFileError(const char* message, const char* path) {
     std::cerr << message << path << '\n' << '\n';
     PrintUsage();
-}
-
-// True when both paths name one existing file, through whatever links.
-bool SameFile(const char* a, const char* b) {
-    struct stat sa, sb;
-    if (stat(a, &sa) != 0 || stat(b, &sb) != 0) return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 bool StartsWithByteOrderMark(const std::string& text) {
@@ -113,6 +105,8 @@ int RunConverter(int argc, char** argv) {
     const char* inputPath = argv[argc - 2];
     const char* outputPath = argv[argc - 1];
 
+    // Read as bytes: the command stream drops the carriage return before each line feed
+    // itself, as text mode would, but a Ctrl-Z byte must not end the file early there.
     std::ifstream input(inputPath, std::ios::in | std::ios::binary);
     if (!input) {
         PrintFileError(msg::kErrorOpeningInput, inputPath);

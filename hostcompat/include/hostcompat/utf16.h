@@ -1,8 +1,9 @@
 // Heap UTF-16 strings made from the process's multibyte text.
 // Every string returned here is owned by the caller until KOVAMBRelease, and
 // may be read but not shortened or lengthened other than through KOVAMBAppend.
-// Byte text is read as UTF-8 where it is valid; any other byte is taken as its
-// Windows-1252 character (legacy files were written there), so nothing is lost.
+// Byte text is read in the ANSI code page on Windows. On POSIX, which has none, it is read
+// as UTF-8 where it is valid and any other byte as its Windows-1252 character (legacy files
+// were written there), so nothing is lost.
 #pragma once
 
 typedef char16_t KOVAWChar;

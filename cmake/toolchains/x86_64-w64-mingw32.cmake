@@ -1,0 +1,3 @@
+# Cross toolchain for 64-bit Windows, the form the tests run under wine64.
+set(MINGW_TRIPLE x86_64-w64-mingw32)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-common.cmake)
