@@ -73,10 +73,14 @@ std::string WithoutCredential(const std::string& line) {
 
 // Reads one line as a text-mode read would give it: without the line feed and
 // without a carriage return in front of it. At the end of the file the line is empty.
+// A NUL byte ends the line's text: the legacy strings end there, and so does every
+// transcoded value, so a name measured past it would be written empty.
 void ReadLine(std::istream& in, std::string& line) {
   line.clear();  // getline leaves the string alone once the stream has hit the end
   std::getline(in, line);
   if (!in.eof() && !line.empty() && line.back() == '\r') line.pop_back();
+  const Pos nul = line.find('\0');
+  if (nul != npos) line.resize(nul);
 }
 
 }  // namespace

@@ -59,6 +59,25 @@ bool ProductionConverter::convert() {
     return false;
   }
 
+  std::string bytes;
+  if (!convertStream(in, bytes)) return false;
+  switch (WriteNewJobFile(m_jobFileName, bytes)) {
+    case JobFileResult::Written:
+      return true;
+    case JobFileResult::Exists:
+      m_err << MessageText(Message::CannotOverwrite, m_jobFileName) << std::endl;
+      return false;
+    case JobFileResult::CannotCreate:
+      m_err << MessageText(Message::CannotCreate, m_jobFileName) << std::endl;
+      return false;
+    case JobFileResult::CannotWrite:
+      break;
+  }
+  m_err << MessageText(Message::CannotWrite, m_jobFileName) << std::endl;
+  return false;
+}
+
+bool ProductionConverter::convertStream(std::istream& in, std::string& bytes) {
   ProductionJob job;
   job.setDate(LocalTimestamp());
   job.setCreator(u"jobrecast.exe");
@@ -76,23 +95,9 @@ bool ProductionConverter::convert() {
     job.addComment(m_notConverted.text());
   }
 
-  std::string bytes;
   if (job.writeToString(bytes) == 0) {
     m_err << MessageText(Message::CannotSerialise, m_inputFileName) << std::endl;
     return false;
   }
-  switch (WriteNewJobFile(m_jobFileName, bytes)) {
-    case JobFileResult::Written:
-      return true;
-    case JobFileResult::Exists:
-      m_err << MessageText(Message::CannotOverwrite, m_jobFileName) << std::endl;
-      return false;
-    case JobFileResult::CannotCreate:
-      m_err << MessageText(Message::CannotCreate, m_jobFileName) << std::endl;
-      return false;
-    case JobFileResult::CannotWrite:
-      break;
-  }
-  m_err << MessageText(Message::CannotWrite, m_jobFileName) << std::endl;
-  return false;
+  return true;
 }

@@ -20,6 +20,10 @@ class ProductionConverter {
   // The whole conversion; messages go to err. True when the job file was written.
   bool convert();
 
+  // Reads the legacy job from in and serialises the XML job into bytes; messages go to
+  // err. Called once per converter: the collected lines stay with it.
+  bool convertStream(std::istream& in, std::string& bytes);
+
   // Reads the legacy job from in into job and output. False when the stream
   // broke down while reading (the content itself never fails).
   bool readLegacyJob(std::istream& in, ProductionJob& job, ProductionOutput& output);

@@ -38,6 +38,27 @@ TEST(ExpandDimensionTest, DistributesNestingOverStacking) {
     EXPECT_EQ(nullptr, ExpandDimension(nullptr));
 }
 
+TEST(ExpandDimensionTest, SizeIsKnownBeforeExpanding) {
+    const struct {
+        const char* dimension;
+        std::uint64_t size;  // terms plus the variables in them
+    } cases[] = {
+        {"a", 2},
+        {"SP_PLUS(a,SP_GREATERTHAN(b,c))", 5},
+        {"SP_GREATERTHAN(a,SP_PLUS(b,c),d)", 8},
+        {"SP_GREATERTHAN(SP_PLUS(a,b),SP_PLUS(c,d))", 12},
+        {"SP_GREATERTHAN(x,SP_PLUS(SP_GREATERTHAN(a,SP_PLUS(b,c)),d))", 11},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.size, ExpandedNodeCount(BuildTree(c.dimension).get())) << c.dimension;
+    EXPECT_EQ(0u, ExpandedNodeCount(nullptr));
+
+    // Sixty nested pairs would be 2^60 nests: counted at once, well past the limit.
+    std::string nest = "SP_GREATERTHAN(";
+    for (int i = 0; i < 60; ++i) nest += std::string(i ? "," : "") + "SP_PLUS(a,b)";
+    EXPECT_GT(ExpandedNodeCount(BuildTree(nest + ")").get()), kMaxExpandedNodes);
+}
+
 TEST(ExpandDimensionTest, GrowsWithItsOutput) {
     // 100 stacked variables nested in 100 stacked variables: 10 000 nests of two.
     std::string rows = "SP_PLUS(", columns = "SP_PLUS(";

@@ -57,8 +57,9 @@ void ConvertCommand(std::ostream& output, const std::string& text, int startLine
     }
 }
 
-// The loop over commands; returns 1 when a lexical error stopped it.
-int ConvertAll(std::istream& input, std::ostream& output, bool batch) {
+}  // namespace
+
+int ConvertCommands(std::istream& input, std::ostream& output, bool batch) {
     CommandStream stream(input, batch);
     bool firstCommand = true;
     for (;;) {
@@ -86,8 +87,6 @@ int ConvertAll(std::istream& input, std::ostream& output, bool batch) {
         }
     }
 }
-
-}  // namespace
 
 int RunConverter(int argc, char** argv) {
     EnableLocale();
@@ -126,7 +125,7 @@ int RunConverter(int argc, char** argv) {
 
     BlankLineFilter filter(file);
     std::ostream output(&filter);
-    int failed = ConvertAll(input, output, batch);
+    int failed = ConvertCommands(input, output, batch);
     output.flush();
     bool written = filter.Finish();
     if (std::fclose(file) != 0) written = false;

@@ -69,6 +69,12 @@ bool AssembleTable(TbTrParseNode* table, OutputSequence& command) {
     bool needsOtherDimensions = false;
     for (const StatItem& item : StatisticItems(table))
         needsOtherDimensions = needsOtherDimensions || item.function->GetChild(3) != nullptr;
+    // An expansion too large to hold fails with no error recorded, as a parser stack overflow.
+    for (int d = 1; d <= 3; ++d) {
+        const TbTrParseNode* dimension = table->GetChild(static_cast<std::uint32_t>(d - 1));
+        bool expands = d == summaryDim ? !IsExpanded(dimension) : needsOtherDimensions;
+        if (expands && ExpandedNodeCount(dimension) > kMaxExpandedNodes) return false;
+    }
     TbTrParseNode otherDimensions(TBI_GENERICLIST, nullptr);
     std::unique_ptr<TbTrParseNode> parsedSummary;
     int lastPresent = 0;

@@ -2,6 +2,7 @@
 // expansion into a sum of nests, and the magnet variable of each term.
 #include "tableexpression.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "generatorerror.h"
@@ -187,6 +188,48 @@ std::unique_ptr<TbTrParseNode> ExpandDimension(const TbTrParseNode* dimension) {
     auto stack = std::make_unique<TbTrParseNode>(SP_PLUS, nullptr);
     for (int term : terms) stack->AppendChild(BuildTerm(parts.Variables(term)));
     return stack;
+}
+
+std::uint64_t ExpandedNodeCount(const TbTrParseNode* dimension) {
+    if (dimension == nullptr) return 0;
+    // Counts stop growing at kCap, far above any limit, so no product can overflow.
+    static constexpr std::uint64_t kCap = std::uint64_t{1} << 40;
+    auto add = [](std::uint64_t a, std::uint64_t b) { return std::min(kCap, a + b); };
+    auto multiply = [](std::uint64_t a, std::uint64_t b) {
+        return a != 0 && b > kCap / a ? kCap : std::min(kCap, a * b);
+    };
+    // Per subtree: its terms and the variables in all of them, as ExpandTerms combines them.
+    struct Pending {
+        const TbTrParseNode* node;
+        std::uint32_t next;
+        std::uint64_t terms, variables;
+    };
+    auto start = [](const TbTrParseNode* node) {
+        if (node->GetNodeType() == SP_GREATERTHAN) return Pending{node, 0, 1, 0};
+        if (!IsOperatorNode(node)) return Pending{node, 0, 1, 1};
+        return Pending{node, 0, 0, 0};
+    };
+    std::vector<Pending> stack{start(dimension)};
+    for (;;) {
+        Pending& top = stack.back();
+        if (IsOperatorNode(top.node) && top.next < top.node->GetChildCount()) {
+            const TbTrParseNode* child = top.node->GetChild(top.next++);
+            stack.push_back(start(child));
+            continue;
+        }
+        const Pending done = top;
+        stack.pop_back();
+        if (stack.empty()) return add(done.terms, done.variables);
+        Pending& parent = stack.back();
+        if (parent.node->GetNodeType() == SP_PLUS) {
+            parent.terms = add(parent.terms, done.terms);
+            parent.variables = add(parent.variables, done.variables);
+        } else {
+            parent.variables = add(multiply(parent.variables, done.terms),
+                                   multiply(done.variables, parent.terms));
+            parent.terms = multiply(parent.terms, done.terms);
+        }
+    }
 }
 
 bool IsExpanded(const TbTrParseNode* dimension) {

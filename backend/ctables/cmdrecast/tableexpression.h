@@ -3,6 +3,7 @@
 // of its terms gets the variable its statistics attach to.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "tbtrparsenode.h"
@@ -25,6 +26,16 @@ int ChooseStatisticsDimension(TbTrParseNode* table, const TotalsTable& totals);
 // A new copy of dimension with nesting distributed over stacking: a variable, a nest of
 // variables, or a stack of those, in the order of the input. Null for null.
 std::unique_ptr<TbTrParseNode> ExpandDimension(const TbTrParseNode* dimension);
+
+// The size of ExpandDimension's result for dimension: its terms plus the variables in them
+// (0 for null), saturating far above any memory: nesting multiplies terms, so a short
+// expression can expand beyond any size.
+std::uint64_t ExpandedNodeCount(const TbTrParseNode* dimension);
+
+// The largest expansion: a hundred thousand nests of four variables; writing it out takes
+// seconds already. Beyond it the conversion is given up like a parse that exhausts the
+// parser's stack.
+constexpr std::uint64_t kMaxExpandedNodes = 500000;
 
 // True when dimension is already a sum of nests (ExpandDimension would copy it unchanged).
 bool IsExpanded(const TbTrParseNode* dimension);

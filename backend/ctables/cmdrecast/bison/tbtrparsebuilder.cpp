@@ -423,8 +423,14 @@ void mergeTableOperand(std::unique_ptr<TbTrParseNode> operand, TbTrParseNode* ta
 
 namespace {
 OpaqueValue BuildOperation(int type, OpaqueValue* left, OpaqueValue* right) {
-    std::unique_ptr<TbTrParseNode> node = NewNode(type);
-    mergeTableOperand(NODE_OF(left), node.get(), type);
+    // A chain of one operator grows in its own node: moving every operand so far into a new
+    // node at each step would make a long chain quadratic in its length.
+    std::unique_ptr<TbTrParseNode> node = NODE_OF(left);
+    if (node == nullptr || node->GetNodeType() != type) {
+        std::unique_ptr<TbTrParseNode> first = std::move(node);
+        node = NewNode(type);
+        mergeTableOperand(std::move(first), node.get(), type);
+    }
     mergeTableOperand(NODE_OF(right), node.get(), type);
     return Result(std::move(node));
 }

@@ -1,0 +1,33 @@
+// Whole syntax files through the converter's command loop, under both rule sets: command
+// delimiting, tokenizing, and the TABLES and IGRAPH steps for the commands that reach them.
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "blanklinefilter.h"
+#include "converter.h"
+#include "fuzzsupport.h"
+#include "hostcompat/mbcs.h"
+#include "tablesstep.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    EnableLocale();
+    fuzzsupport::SilenceStandardOutput();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    for (bool batch : {false, true}) {
+        std::istringstream input(text);
+        BlankLineFilter filter(fuzzsupport::NullFile());
+        std::ostream output(&filter);
+        ConvertCommands(input, output, batch);
+        output.flush();
+        filter.Finish();
+        ReleaseTablesCommand();
+    }
+    return 0;
+}
