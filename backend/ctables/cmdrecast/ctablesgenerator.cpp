@@ -20,6 +20,7 @@ namespace {
 constexpr unsigned kLineWidth = 80;
 constexpr unsigned kIndentation = 2;
 constexpr int kInvalidSyntax = 4;
+constexpr int kExpansionTooLarge = 12;
 
 // The position of a table expression's first item, for errors about the table as a whole.
 void TableLocation(const TbTrParseNode* table, int& line, int& column) {
@@ -69,11 +70,15 @@ bool AssembleTable(TbTrParseNode* table, OutputSequence& command) {
     bool needsOtherDimensions = false;
     for (const StatItem& item : StatisticItems(table))
         needsOtherDimensions = needsOtherDimensions || item.function->GetChild(3) != nullptr;
-    // An expansion too large to hold fails with no error recorded, as a parser stack overflow.
+    // An expansion too large to hold fails the command with its own diagnostic, so the
+    // user learns why the frame holds no CTABLES command.
     for (int d = 1; d <= 3; ++d) {
         const TbTrParseNode* dimension = table->GetChild(static_cast<std::uint32_t>(d - 1));
         bool expands = d == summaryDim ? !IsExpanded(dimension) : needsOtherDimensions;
-        if (expands && ExpandedNodeCount(dimension) > kMaxExpandedNodes) return false;
+        if (expands && ExpandedNodeCount(dimension) > kMaxExpandedNodes) {
+            RecordGenerationError(kExpansionTooLarge, 0, tableLine, tableColumn, std::string());
+            return false;
+        }
     }
     TbTrParseNode otherDimensions(TBI_GENERICLIST, nullptr);
     std::unique_ptr<TbTrParseNode> parsedSummary;

@@ -54,6 +54,8 @@ const char* const kTablesDetails[] = {
     "Preceding total %s on a TABLE subcommand does not precede anything.",
     "Total variable %s does not stack with anything.",
     "Total variable %s stacks with a scale variable.",
+    // Nesting multiplies terms: a short expression can expand beyond what can be written out.
+    "The table expression expands to more terms than can be converted.",
 };
 
 }  // namespace
@@ -75,7 +77,7 @@ std::string FormatHeadline(const char* format, long line, int column) {
 }
 
 std::string TablesErrorDetail(int kind, const std::string& fill) {
-    if (kind < 1 || kind > 11) return std::string();
+    if (kind < 1 || kind > 12) return std::string();
     return FillPlaceholder(kTablesDetails[kind - 1], fill);
 }
 

@@ -36,7 +36,7 @@ extern const char* const kUnknownSubcommand;
 extern const char* const kObsoleteFormat;
 }  // namespace msg
 
-// Detail text of a TABLES error kind 1-11 with "%s" already filled; empty for other kinds.
+// Detail text of a TABLES error kind 1-12 with "%s" already filled; empty for other kinds.
 std::string TablesErrorDetail(int kind, const std::string& fill);
 
 // Replaces the first "%s" of format by fill.

@@ -33,8 +33,7 @@ std::unique_ptr<TbTrParseNode> ExpandDimension(const TbTrParseNode* dimension);
 std::uint64_t ExpandedNodeCount(const TbTrParseNode* dimension);
 
 // The largest expansion: a hundred thousand nests of four variables; writing it out takes
-// seconds already. Beyond it the conversion is given up like a parse that exhausts the
-// parser's stack.
+// seconds already. Beyond it the command is not converted.
 constexpr std::uint64_t kMaxExpandedNodes = 500000;
 
 // True when dimension is already a sum of nests (ExpandDimension would copy it unchanged).

@@ -4,6 +4,8 @@ COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
  *.
 COMMENT -- End commenting out TABLES command.
 COMMENT -- Begin CTABLES command.
+*****Error while parsing or translating input syntax file. Line 1, column 16.
+*****The table expression expands to more terms than can be converted.
 COMMENT -- End CTABLES command.
 COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
  *TABLES /TABLE (a1 + a2 + a3) > (b1 + b2) BY (STATISTICS) /STATISTICS COUNT
