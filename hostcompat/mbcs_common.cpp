@@ -4,6 +4,19 @@
 #include <string>
 
 #include "hostcompat/mbcs.h"
+#include "mbcs_platform.h"
+
+char* KOVAMBstrupr_A(char* s) {
+    std::size_t remaining = std::strlen(s) + 1;
+    char* p = s;
+    while (*p != '\0') {
+        int len = KOVAMBmblen_A(p, remaining);
+        UpperCaseCharacter(p, len);
+        p += len;
+        remaining -= static_cast<std::size_t>(len);
+    }
+    return s;
+}
 
 int KOVAMBqstricmp_A(const char* a, int lengthA, const char* b, int lengthB, int /*flags*/) {
     std::size_t la = lengthA < 0 ? std::strlen(a) : static_cast<std::size_t>(lengthA);

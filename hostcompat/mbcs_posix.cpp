@@ -2,6 +2,7 @@
 // for the plain "C"/"POSIX" locale, where most files today are UTF-8), every
 // other codeset through the C library's multibyte functions.
 #include "hostcompat/mbcs.h"
+#include "mbcs_platform.h"
 
 #include <climits>
 #include <clocale>
@@ -73,8 +74,11 @@ int Utf8EncodedLength(unsigned cp) {
     return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
 }
 
+
+}  // namespace
+
 // Upper-cases the character of len bytes at s in place when its upper case has the same length.
-void UpperOne(char* s, int len) {
+void UpperCaseCharacter(char* s, int len) {
     unsigned char* u = reinterpret_cast<unsigned char*>(s);
     if (len == 1) {
         if (u[0] >= 'a' && u[0] <= 'z') u[0] = static_cast<unsigned char>(u[0] - 'a' + 'A');
@@ -96,8 +100,6 @@ void UpperOne(char* s, int len) {
     if (std::wcrtomb(buf, static_cast<wchar_t>(up), &out) == static_cast<std::size_t>(len))
         std::memcpy(s, buf, static_cast<std::size_t>(len));
 }
-
-}  // namespace
 
 int EnableLocale() {
     const char* loc = std::setlocale(LC_ALL, "");
@@ -121,14 +123,3 @@ int KOVAMBmblen_A(const char* s, std::size_t n) {
     return static_cast<int>(r);
 }
 
-char* KOVAMBstrupr_A(char* s) {
-    std::size_t remaining = std::strlen(s) + 1;
-    char* p = s;
-    while (*p != '\0') {
-        int len = KOVAMBmblen_A(p, remaining);
-        UpperOne(p, len);
-        p += len;
-        remaining -= static_cast<std::size_t>(len);
-    }
-    return s;
-}

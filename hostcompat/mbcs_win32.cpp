@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "hostcompat/mbcs.h"
+#include "mbcs_platform.h"
 
 namespace {
 
@@ -16,9 +17,12 @@ bool Decodes(const char* s, int len) {
     return MultiByteToWideChar(g_codePage, MB_ERR_INVALID_CHARS, s, len, nullptr, 0) > 0;
 }
 
+
+}  // namespace
+
 // Upper-cases the character of len bytes at s in place when its upper case has the same
 // length in the code page and needs no substitute character there.
-void UpperOne(char* s, int len) {
+void UpperCaseCharacter(char* s, int len) {
     if (len == 1 && s[0] >= 'a' && s[0] <= 'z') {
         s[0] = static_cast<char>(s[0] - 'a' + 'A');
         return;
@@ -34,8 +38,6 @@ void UpperOne(char* s, int len) {
     int n = WideCharToMultiByte(g_codePage, 0, wide, units, upper, sizeof upper, nullptr, defaultFlag);
     if (n == len && !usedDefault) std::memcpy(s, upper, static_cast<std::size_t>(len));
 }
-
-}  // namespace
 
 int EnableLocale() {
     const char* loc = std::setlocale(LC_ALL, "");
@@ -58,14 +60,3 @@ int KOVAMBmblen_A(const char* s, std::size_t n) {
     return 1;
 }
 
-char* KOVAMBstrupr_A(char* s) {
-    std::size_t remaining = std::strlen(s) + 1;
-    char* p = s;
-    while (*p != '\0') {
-        int len = KOVAMBmblen_A(p, remaining);
-        UpperOne(p, len);
-        p += len;
-        remaining -= static_cast<std::size_t>(len);
-    }
-    return s;
-}
