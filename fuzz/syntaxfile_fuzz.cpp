@@ -1,5 +1,7 @@
-// Whole syntax files through the converter's command loop, under both rule sets: command
-// delimiting, tokenizing, and the TABLES and IGRAPH steps for the commands that reach them.
+// Whole syntax files through the converter's command loop: command delimiting, tokenizing, and
+// the TABLES and IGRAPH steps for the commands that reach them. Each input runs under one rule
+// set, picked by its length's parity, so an execution costs one conversion while mutations that
+// add or remove a byte try the other set.
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
@@ -20,14 +22,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    for (bool batch : {false, true}) {
-        std::istringstream input(text);
-        BlankLineFilter filter(fuzzsupport::NullFile());
-        std::ostream output(&filter);
-        ConvertCommands(input, output, batch);
-        output.flush();
-        filter.Finish();
-        ReleaseTablesCommand();
-    }
+    const bool batch = size % 2 == 1;
+    std::istringstream input(text);
+    BlankLineFilter filter(fuzzsupport::NullFile());
+    std::ostream output(&filter);
+    ConvertCommands(input, output, batch);
+    output.flush();
+    filter.Finish();
+    ReleaseTablesCommand();
     return 0;
 }

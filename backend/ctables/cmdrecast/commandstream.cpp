@@ -31,15 +31,15 @@ bool CommandStream::ReadFileLine(std::string& line) {
     line.clear();
     bool any = false;
     for (;;) {
-        if (m_chunkPos == m_chunk.size()) {
-            m_chunk.resize(1 << 16);
-            m_input.read(&m_chunk[0], static_cast<std::streamsize>(m_chunk.size()));
-            m_chunk.resize(static_cast<std::size_t>(m_input.gcount()));
+        if (m_chunkPos == m_chunkEnd) {
+            if (!m_chunk) m_chunk.reset(new char[kChunkSize]);
+            m_input.read(m_chunk.get(), static_cast<std::streamsize>(kChunkSize));
+            m_chunkEnd = static_cast<std::size_t>(m_input.gcount());
             m_chunkPos = 0;
-            if (m_chunk.empty()) return any;  // a last line without a line end is still a line
+            if (m_chunkEnd == 0) return any;  // a last line without a line end is still a line
         }
-        const char* begin = m_chunk.data() + m_chunkPos;
-        std::size_t available = m_chunk.size() - m_chunkPos;
+        const char* begin = m_chunk.get() + m_chunkPos;
+        std::size_t available = m_chunkEnd - m_chunkPos;
         const void* nl = std::memchr(begin, '\n', available);
         std::size_t n = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - begin) : available;
         line.append(begin, n);

@@ -2,7 +2,9 @@
 // passing comments, documents and inline data blocks through, and counting lines.
 #pragma once
 
+#include <cstddef>
 #include <istream>
+#include <memory>
 #include <string>
 
 class CommandStream {
@@ -34,6 +36,10 @@ private:
     std::string m_lineBuffer;  // the line being examined; in batch mode the look-ahead line
     std::string m_scratch;     // reused for every line read, so reading allocates only for long lines
     std::string m_current;     // batch mode: the line whose end is being decided
-    std::string m_chunk;       // bytes read from the file and not yet returned as lines
+    // Bytes read from the file; [m_chunkPos, m_chunkEnd) are not yet returned as lines. A plain
+    // buffer, allocated at the first read, so no read pays for clearing it first.
+    static constexpr std::size_t kChunkSize = 1 << 16;
+    std::unique_ptr<char[]> m_chunk;
     std::size_t m_chunkPos = 0;
+    std::size_t m_chunkEnd = 0;
 };
