@@ -33,8 +33,13 @@ std::unique_ptr<TbTrParseNode> ExpandDimension(const TbTrParseNode* dimension);
 std::uint64_t ExpandedNodeCount(const TbTrParseNode* dimension);
 
 // The largest expansion: a hundred thousand nests of four variables; writing it out takes
-// seconds already. Beyond it the command is not converted.
+// seconds already. Beyond it the command is not converted. Fuzzing builds take a lower limit:
+// the expansions in between run the same code, only slower, and would crowd out other inputs.
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+constexpr std::uint64_t kMaxExpandedNodes = 20000;
+#else
 constexpr std::uint64_t kMaxExpandedNodes = 500000;
+#endif
 
 // True when dimension is already a sum of nests (ExpandDimension would copy it unchanged).
 bool IsExpanded(const TbTrParseNode* dimension);
