@@ -70,6 +70,18 @@ TEST(CommandStream, BatchRules) {
     for (const Case& c : cases) EXPECT_EQ(Split(c.file, true), c.commands) << c.file;
 }
 
+// The file is read in blocks of 64 KiB: a line, or the CR LF ending it, may straddle them.
+TEST(CommandStream, LinesAcrossReadBlocks) {
+    const std::size_t block = 1 << 16;
+    const std::string upToCr = "FREQ " + std::string(block - 7, 'v') + ".";  // CR is a block's last byte
+    const std::string longLine = "DESC " + std::string(3 * block, 'w');
+    const std::string file = upToCr + "\r\n" + longLine + ".\r\nFREQ x.";
+    ASSERT_EQ(upToCr.size(), block - 1);
+    EXPECT_EQ(Split(file, false), (std::vector<Command>{{1, upToCr.substr(0, block - 2) + "\n"},
+                                                       {2, longLine + "\n"},
+                                                       {3, "FREQ x\n"}}));
+}
+
 TEST(CommandStream, ErrorsCarryFileLines) {
     struct Case {
         const char* file;
