@@ -36,7 +36,7 @@ std::uint64_t ExpandedNodeCount(const TbTrParseNode* dimension);
 // seconds already. Beyond it the command is not converted. Fuzzing builds take a lower limit:
 // the expansions in between run the same code, only slower, and would crowd out other inputs.
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-constexpr std::uint64_t kMaxExpandedNodes = 20000;
+constexpr std::uint64_t kMaxExpandedNodes = 2000;
 #else
 constexpr std::uint64_t kMaxExpandedNodes = 500000;
 #endif
