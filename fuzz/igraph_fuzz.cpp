@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!sequence || !fuzzsupport::StartsWith(*sequence, "IGRAPH")) return -1;
     BlankLineFilter filter(fuzzsupport::NullFile());
     std::ostream output(&filter);
-    HandleIgraphCommand(*sequence, output);
+    CommandOutcome outcome;
+    HandleIgraphCommand(*sequence, output, outcome);
     output.flush();
     filter.Finish();
     return 0;

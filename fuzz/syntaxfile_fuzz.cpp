@@ -12,7 +12,6 @@
 #include "converter.h"
 #include "fuzzsupport.h"
 #include "hostcompat/mbcs.h"
-#include "tablesstep.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     EnableLocale();
@@ -26,9 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream input(text);
     BlankLineFilter filter(fuzzsupport::NullFile());
     std::ostream output(&filter);
-    ConvertCommands(input, output, batch);
+    ConvertOptions options;
+    options.batch = batch;
+    ConvertSyntax(input, output, options);
     output.flush();
     filter.Finish();
-    ReleaseTablesCommand();
     return 0;
 }

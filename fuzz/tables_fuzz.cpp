@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!sequence || !fuzzsupport::StartsWith(*sequence, "TABLES")) return -1;
     BlankLineFilter filter(fuzzsupport::NullFile());
     std::ostream output(&filter);
-    HandleTablesCommand(output, std::move(sequence), 0);
+    CommandOutcome outcome;
+    HandleTablesCommand(output, std::move(sequence), 0, outcome);
     output.flush();
     filter.Finish();
     ReleaseTablesCommand();

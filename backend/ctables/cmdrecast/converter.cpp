@@ -1,8 +1,9 @@
-// The converter's entry: checks the command line, opens the files, copies every command
-// through and hands TABLES and IGRAPH commands to their conversion steps.
+// The converter: copies every command through and hands TABLES and IGRAPH commands to their
+// conversion steps, recording what became of each; the single-file form's command line, files
+// and console lines.
 #include "converter.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -31,49 +32,80 @@ bool StartsWithByteOrderMark(const std::string& text) {
     return text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0;
 }
 
+// The last TABLES command's tree is released however the conversion ends.
+struct TablesRelease {
+    ~TablesRelease() { ReleaseTablesCommand(); }
+};
+
+void Record(ConversionRecord& record, CommandOutcome&& outcome, const ConvertOptions& options) {
+    bool tables = outcome.kind == ConvertedKind::kTables;
+    ConversionCounts& counts = record.counts;
+    if (outcome.converted)
+        ++(tables ? counts.tablesConverted : counts.igraphConverted);
+    else
+        ++(tables ? counts.tablesFailed : counts.igraphFailed);
+    if (options.onCommand) options.onCommand(outcome);
+    if (options.keepCommands) record.commands.push_back(std::move(outcome));
+}
+
 // Copies one command through or hands it to its conversion step.
-void ConvertCommand(std::ostream& output, const std::string& text, int startLine, bool batch) {
+void ConvertCommand(std::ostream& output, const std::string& text, int startLine,
+                    const ConvertOptions& options, ConversionRecord& record) {
+    const bool batch = options.batch;
     // The whole command is checked for lexical errors; its tokens are kept only when
     // a conversion step will read them.
     auto sequence = std::make_unique<KOVATokenSequence>(text.c_str(), batch, 0, 2);
     bool syntax = sequence->GetCommandKind() == 0 && sequence->Next();
     bool tables = syntax && sequence->Compare("TABLES", 3) == 0;
     bool igraph = syntax && !tables && sequence->Compare("IGRAPH", 3) == 0;
-    if (tables || igraph) sequence = std::make_unique<KOVATokenSequence>(text.c_str(), batch, 0);
+    if (!tables && !igraph) {
+        WriteCommandText(output, text, 0);
+        return;
+    }
+    sequence = std::make_unique<KOVATokenSequence>(text.c_str(), batch, 0);
+    CommandOutcome outcome;
+    outcome.kind = tables ? ConvertedKind::kTables : ConvertedKind::kIgraph;
+    outcome.firstLine = startLine;
+    long lines = static_cast<long>(std::count(text.begin(), text.end(), '\n'));
+    outcome.lastLine = startLine + std::max(lines, 1L) - 1;
+    outcome.problemLine = startLine;
+    outcome.original = text;
+    if (!outcome.original.empty() && outcome.original.back() == '\n') outcome.original.pop_back();
     if (tables) {
         WriteLine(output, msg::kBeginTablesComment);
         WriteCommandText(output, CommentOutCommand(text), 1);
         WriteCommandText(output, msg::kEndTablesComment, 0);
         sequence->SetPosition(0);
-        HandleTablesCommand(output, std::move(sequence), startLine - 1);
-    } else if (igraph) {
+        HandleTablesCommand(output, std::move(sequence), startLine - 1, outcome);
+    } else {
         WriteLine(output, msg::kBeginIgraphComment);
         WriteCommandText(output, CommentOutCommand(text), 1);
         WriteLine(output, msg::kEndIgraphComment);
         sequence->SetPosition(0);
-        HandleIgraphCommand(*sequence, output);
-    } else {
-        WriteCommandText(output, text, 0);
+        HandleIgraphCommand(*sequence, output, outcome);
     }
+    Record(record, std::move(outcome), options);
 }
 
 }  // namespace
 
-int ConvertCommands(std::istream& input, std::ostream& output, bool batch) {
-    CommandStream stream(input, batch);
+ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const ConvertOptions& options) {
+    ConversionRecord record;
+    TablesRelease release;
+    CommandStream stream(input, options.batch);
     bool firstCommand = true;
     for (;;) {
         int startLine = 0;
         try {
-            if (stream.NextCommand()) return 0;
+            if (stream.NextCommand()) return record;
             const std::string& text = stream.GetCommandText();
             startLine = stream.GetStartLine();
             if (firstCommand && StartsWithByteOrderMark(text)) {
                 // The mark goes to the front of the output, not into the command.
                 output.write(text.data(), 3);
-                ConvertCommand(output, text.substr(3), startLine, batch);
+                ConvertCommand(output, text.substr(3), startLine, options, record);
             } else {
-                ConvertCommand(output, text, startLine, batch);
+                ConvertCommand(output, text, startLine, options, record);
             }
             firstCommand = false;
         } catch (ParseError& error) {
@@ -83,9 +115,23 @@ int ConvertCommands(std::istream& input, std::ostream& output, bool batch) {
             TokenizeErrorText text = FormatTokenizeError(error);
             WriteErrorLine(output, text.headline);
             WriteErrorLine(output, text.detail);
-            return 1;
+            record.stopped = true;
+            record.stopLine = error.line;
+            record.stopColumn = error.column + 1;
+            record.stopMessage = text.detail;
+            return record;
         }
     }
+}
+
+ConversionRecord ConvertToFile(std::istream& input, std::FILE* file, const ConvertOptions& options,
+                               bool& written) {
+    BlankLineFilter filter(file);
+    std::ostream output(&filter);
+    ConversionRecord record = ConvertSyntax(input, output, options);
+    output.flush();
+    written = filter.Finish();
+    return record;
 }
 
 int RunConverter(int argc, char** argv) {
@@ -123,13 +169,21 @@ int RunConverter(int argc, char** argv) {
         return 1;
     }
 
-    BlankLineFilter filter(file);
-    std::ostream output(&filter);
-    int failed = ConvertCommands(input, output, batch);
-    output.flush();
-    bool written = filter.Finish();
+    // Status lines appear as each command is done, as the run goes; the record keeps only counts,
+    // so a file of many converted commands is not held in memory.
+    ConvertOptions options;
+    options.batch = batch;
+    options.keepCommands = false;
+    options.onCommand = [](const CommandOutcome& outcome) {
+        if (outcome.kind == ConvertedKind::kTables)
+            std::cout << (outcome.converted ? msg::kTablesSucceeded : msg::kTablesFailed);
+        else
+            std::cout << (outcome.converted ? msg::kIgraphSucceeded : msg::kIgraphFailed);
+    };
+    bool written = false;
+    ConversionRecord record = ConvertToFile(input, file, options, written);
     if (std::fclose(file) != 0) written = false;
-    ReleaseTablesCommand();
+    int failed = record.stopped ? 1 : 0;
 
     if (!written) {
         std::cerr << msg::kErrorWritingOutput << outputPath << std::endl;

@@ -1,12 +1,31 @@
-// The converter program: command line, files, the loop over commands, exit status.
+// The converter: one syntax file's conversion as a function of two streams, and the
+// single-file command line built on it.
 #pragma once
 
+#include <cstdio>
+#include <functional>
 #include <istream>
 #include <ostream>
 
-// Runs cmdrecast with its command line; returns the exit status.
-int RunConverter(int argc, char** argv);
+#include "conversionrecord.h"
 
-// Converts every command of input into output under batch or interactive rules; returns 1
-// when a lexical error stopped it, else 0. Conversion messages go to standard output.
-int ConvertCommands(std::istream& input, std::ostream& output, bool batch);
+// Called for each TABLES or IGRAPH command once its output is written.
+using CommandObserver = std::function<void(const CommandOutcome&)>;
+
+struct ConvertOptions {
+    bool batch = false;          // batch rules; interactive otherwise
+    bool keepCommands = true;    // false: the record keeps only the counts
+    CommandObserver onCommand;   // may be empty
+};
+
+// Converts every command of input into output. Prints nothing; everything that happened is
+// in the returned record. Safe to run on several threads at once, each with its own streams.
+ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const ConvertOptions& options);
+
+// ConvertSyntax into an open file through the blank-line filter: the bytes the converter's
+// output file holds. written is false when any write to file failed.
+ConversionRecord ConvertToFile(std::istream& input, std::FILE* file, const ConvertOptions& options,
+                               bool& written);
+
+// Runs the single-file form `cmdrecast [-b | /b] inputFile outputFile`; returns the exit status.
+int RunConverter(int argc, char** argv);

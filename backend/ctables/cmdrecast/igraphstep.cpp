@@ -2,7 +2,6 @@
 // assembles the GGRAPH command around its results.
 #include "igraphstep.h"
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +37,16 @@ void WriteFramed(std::ostream& output, const std::string& text) {
     WriteLine(output, msg::kEndGgraph);
 }
 
+// A failure's text goes into the frame as a comment; the record keeps it without the markers.
+void WriteFailure(std::ostream& output, const std::string& text, CommandOutcome& outcome) {
+    WriteFramed(output, text);
+    std::string plain = text;
+    if (!plain.empty() && plain.front() == '*') plain.erase(0, 1);
+    if (!plain.empty() && plain.back() == '\n') plain.pop_back();
+    outcome.converted = false;
+    outcome.diagnostics.push_back(plain);
+}
+
 std::string AssembleGgraph(iGraphSpec& spec, doPostProcessing& post, const std::string& gpl) {
     std::string text = "GGRAPH\n  /GRAPHDATASET NAME=\"iGraphDataset\" VARIABLES=";
     text += spec.getUsedVarName();
@@ -58,11 +67,10 @@ std::string AssembleGgraph(iGraphSpec& spec, doPostProcessing& post, const std::
 
 }  // namespace
 
-void HandleIgraphCommand(KOVATokenSequence& sequence, std::ostream& output) {
+void HandleIgraphCommand(KOVATokenSequence& sequence, std::ostream& output, CommandOutcome& outcome) {
     parser reader(nullptr, nullptr);
     if (!reader.Parse(sequence) || !reader.CompleteAndValidateSyntax()) {
-        WriteFramed(output, msg::kIgraphNotValid);
-        std::cout << msg::kIgraphFailed;
+        WriteFailure(output, msg::kIgraphNotValid, outcome);
         return;
     }
     iGraphSpec& spec = *reader.GetSettings();
@@ -74,12 +82,13 @@ void HandleIgraphCommand(KOVATokenSequence& sequence, std::ostream& output) {
     std::string gpl = generator.getGPL();
     std::string error = spec.errorMessage();
     if (!error.empty()) {
-        WriteFramed(output, error);
-        std::cout << msg::kIgraphFailed;
+        WriteFailure(output, error, outcome);
         return;
     }
     doPostProcessing post(nullptr, nullptr, nullptr);
     post.process(&spec);
-    WriteFramed(output, AssembleGgraph(spec, post, gpl));
-    std::cout << msg::kIgraphSucceeded;
+    std::string text = AssembleGgraph(spec, post, gpl);
+    WriteFramed(output, text);
+    outcome.converted = true;
+    outcome.replacement = text;
 }

@@ -2,8 +2,6 @@
 // CTABLES frame with the warnings and the text or with the reason for the failure.
 #include "tablesstep.h"
 
-#include <iostream>
-
 #include "ctablesgenerator.h"
 #include "messages.h"
 #include "outputlines.h"
@@ -11,33 +9,57 @@
 #include "tablesparse.h"
 #include "tbtrtablescommand.h"
 
+namespace {
+
+// The command text as WriteCommandText puts it into the file.
+std::string AsWritten(const std::string& text) {
+    std::string out = text;
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    if (out.empty() || out.back() != '.') out.push_back('.');
+    return out;
+}
+
+}  // namespace
+
 void HandleTablesCommand(std::ostream& output, std::unique_ptr<KOVATokenSequence> sequence,
-                         long lineOffset) {
+                         long lineOffset, CommandOutcome& outcome) {
     TbTrTablesCommand& command = TheTablesCommand();
     command.SetTokenSequence(std::move(sequence));
     std::string text;
     bool converted = ParseTablesCommand() == 0 && ConvertTablesCommand(command.GetParseTree(), text);
+    outcome.converted = converted;
+    outcome.problemLine = lineOffset + 1;
+    outcome.problemColumn = 1;
 
     WriteCommandText(output, msg::kBeginCtables, 0);
     if (converted) {
-        for (const std::string& warning : command.GetWarnings()) WriteErrorLine(output, warning);
+        for (const std::string& warning : command.GetWarnings()) {
+            WriteErrorLine(output, warning);
+            outcome.diagnostics.push_back(warning);
+        }
         WriteCommandText(output, text, 0);
-        std::cout << msg::kTablesSucceeded;
+        outcome.replacement = AsWritten(text);
     } else {
-        ReportTablesFailure(output, lineOffset);
-        std::cout << msg::kTablesFailed;
+        ReportTablesFailure(output, lineOffset, outcome);
     }
     WriteCommandText(output, msg::kEndCtables, 0);
 }
 
-void ReportTablesFailure(std::ostream& output, long lineOffset) {
+void ReportTablesFailure(std::ostream& output, long lineOffset, CommandOutcome& outcome) {
     int line = 0, column = 0, code = 0;
     std::string text;
     int kind = TheTablesCommand().GetError(line, column, code, text);
     if (kind == 0) return;
-    WriteErrorLine(output, FormatHeadline(msg::kTablesHeadline, line + lineOffset, column + 1));
+    outcome.problemLine = line + lineOffset;
+    outcome.problemColumn = column + 1;
+    std::string headline = FormatHeadline(msg::kTablesHeadline, line + lineOffset, column + 1);
+    WriteErrorLine(output, headline);
+    outcome.diagnostics.push_back(headline);
     std::string detail = TablesErrorDetail(kind, kind == 1 ? SubcommandName(code) : text);
-    if (!detail.empty()) WriteErrorLine(output, detail);
+    if (!detail.empty()) {
+        WriteErrorLine(output, detail);
+        outcome.diagnostics.push_back(detail);
+    }
 }
 
 void ReleaseTablesCommand() { TheTablesCommand().SetTokenSequence(nullptr); }

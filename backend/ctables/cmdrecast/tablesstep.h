@@ -4,15 +4,18 @@
 #include <memory>
 #include <ostream>
 
+#include "conversionrecord.h"
 #include "kovatokensequence.h"
 
-// Converts one TABLES command (sequence rewound; ownership passes to the process-wide
-// TABLES command object). lineOffset is the command's first file line minus 1.
+// Converts one TABLES command (sequence rewound; ownership passes to this thread's TABLES
+// command object). lineOffset is the command's first file line minus 1. Fills outcome's
+// converted flag, problem position, diagnostics and replacement.
 void HandleTablesCommand(std::ostream& output, std::unique_ptr<KOVATokenSequence> sequence,
-                         long lineOffset);
+                         long lineOffset, CommandOutcome& outcome);
 
 // Writes the headline and detail lines of the recorded error; nothing when none was recorded.
-void ReportTablesFailure(std::ostream& output, long lineOffset);
+// The texts written are appended to diagnostics and the error's position to outcome.
+void ReportTablesFailure(std::ostream& output, long lineOffset, CommandOutcome& outcome);
 
 // Releases the last TABLES command's sequence and tree.
 void ReleaseTablesCommand();

@@ -42,6 +42,8 @@ std::string TbTrTablesCommand::LastWarning() const {
 }
 
 TbTrTablesCommand& TheTablesCommand() {
-    static TbTrTablesCommand command;
+    // One per thread: conversions on several threads never share a command, and each
+    // conversion releases its last tree when it ends.
+    thread_local TbTrTablesCommand command;
     return command;
 }

@@ -1,4 +1,4 @@
-// The process-wide holder of the TABLES command being converted: its token sequence, the
+// The per-thread holder of the TABLES command being converted: its token sequence, the
 // state of the token feed, the accepted parse tree, the error record and the warnings.
 #pragma once
 
@@ -79,5 +79,5 @@ private:
     std::vector<std::string> m_warnings;
 };
 
-// The one TABLES command object of the run.
+// The TABLES command object of the calling thread.
 TbTrTablesCommand& TheTablesCommand();

@@ -1,0 +1,43 @@
+// What the conversion of one syntax file did, command by command: the facts the console
+// lines, the problem lines and the report are all written from.
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class ConvertedKind { kTables, kIgraph };
+
+// One TABLES or IGRAPH command and what became of it.
+struct CommandOutcome {
+    ConvertedKind kind = ConvertedKind::kTables;
+    long firstLine = 0;    // file lines, from 1
+    long lastLine = 0;
+    bool converted = false;
+    // Where a failure points: the recorded error's file line and 1-based column, else the
+    // command's first line and column 1.
+    long problemLine = 0;
+    int problemColumn = 1;
+    // The texts of the diagnostic lines written for it, without their comment markers and
+    // added periods: warnings of a converted TABLES command, or why it was not converted.
+    std::vector<std::string> diagnostics;
+    std::string original;     // the command as read, its last line feed removed
+    std::string replacement;  // the MRSETS/CTABLES or GGRAPH text written; empty when not converted
+};
+
+// Per-file totals, kept also when the commands themselves are not.
+struct ConversionCounts {
+    int tablesConverted = 0;
+    int tablesFailed = 0;
+    int igraphConverted = 0;
+    int igraphFailed = 0;
+};
+
+struct ConversionRecord {
+    std::vector<CommandOutcome> commands;
+    ConversionCounts counts;
+    // A lexical error stopped the file: its file line, 1-based column and the detail text.
+    bool stopped = false;
+    long stopLine = 0;
+    int stopColumn = 0;
+    std::string stopMessage;
+};
