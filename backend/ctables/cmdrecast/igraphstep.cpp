@@ -31,20 +31,28 @@ std::string QuotedList(const std::vector<std::string>& items) {
     return text + "]";
 }
 
-void WriteFramed(std::ostream& output, const std::string& text) {
+// The notes, if any, are comment lines above the command they concern.
+void WriteFramed(std::ostream& output, const std::string& text,
+                 const std::vector<std::string>& notes = std::vector<std::string>()) {
     WriteLine(output, msg::kBeginGgraph);
+    for (const std::string& note : notes) WriteCommandText(output, note, 0);
     WriteCommandText(output, text, 0);
     WriteLine(output, msg::kEndGgraph);
 }
 
-// A failure's text goes into the frame as a comment; the record keeps it without the markers.
-void WriteFailure(std::ostream& output, const std::string& text, CommandOutcome& outcome) {
-    WriteFramed(output, text);
+// A comment line's text for the record: without its leading "*" and line end.
+std::string Uncommented(const std::string& text) {
     std::string plain = text;
     if (!plain.empty() && plain.front() == '*') plain.erase(0, 1);
     if (!plain.empty() && plain.back() == '\n') plain.pop_back();
+    return plain;
+}
+
+// A failure's text goes into the frame as a comment.
+void WriteFailure(std::ostream& output, const std::string& text, CommandOutcome& outcome) {
+    WriteFramed(output, text);
     outcome.converted = false;
-    outcome.diagnostics.push_back(plain);
+    outcome.diagnostics.push_back(Uncommented(text));
 }
 
 std::string AssembleGgraph(iGraphSpec& spec, doPostProcessing& post, const std::string& gpl) {
@@ -88,7 +96,8 @@ void HandleIgraphCommand(KOVATokenSequence& sequence, std::ostream& output, Comm
     doPostProcessing post(nullptr, nullptr, nullptr);
     post.process(&spec);
     std::string text = AssembleGgraph(spec, post, gpl);
-    WriteFramed(output, text);
+    WriteFramed(output, text, spec.getNotes());
     outcome.converted = true;
     outcome.replacement = text;
+    for (const std::string& note : spec.getNotes()) outcome.diagnostics.push_back(Uncommented(note));
 }
