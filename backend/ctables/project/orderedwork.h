@@ -1,0 +1,18 @@
+// Runs numbered tasks on worker threads and hands their results back in task order, whatever
+// order the workers finish in.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+struct WorkProgress {
+    std::size_t done = 0;   // tasks finished, in any order
+    std::size_t total = 0;
+};
+
+// Calls work(i) for i in [0, count) on up to jobs threads, and deliver(i) on the calling thread
+// for i = 0, 1, ... as soon as task i and all before it are done. tick is called on the calling
+// thread a few times a second while it waits (may be empty). work must not throw.
+void RunOrdered(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work,
+                const std::function<void(std::size_t)>& deliver,
+                const std::function<void(const WorkProgress&)>& tick);

@@ -1,0 +1,20 @@
+// Where each file's output goes under the output folder, and which outputs may not be written:
+// two inputs on one output path, or an output that is one of the inputs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "filefinder.h"
+
+struct PlannedFile {
+    std::string input;
+    std::string output;  // empty in check mode
+    std::string error;   // set: the file is not converted, for this reason
+};
+
+// Check mode (dir empty): no outputs. Folder errors of the search are carried over.
+std::vector<PlannedFile> PlanOutputs(const std::vector<FoundFile>& found, const std::string& dir);
+
+// The folder argument that dir is equal to or inside; empty when none.
+std::string InputFolderHolding(const std::string& dir, const std::vector<std::string>& paths);

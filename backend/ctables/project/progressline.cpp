@@ -1,0 +1,39 @@
+// Drawn with a carriage return and blanks only, which every terminal understands.
+#include "progressline.h"
+
+#include <cstdio>
+#include <string>
+
+#ifdef _WIN32
+#include <io.h>
+#define RECAST_ISATTY _isatty
+#define RECAST_FILENO _fileno
+#else
+#include <unistd.h>
+#define RECAST_ISATTY isatty
+#define RECAST_FILENO fileno
+#endif
+
+ProgressLine::ProgressLine() : m_enabled(RECAST_ISATTY(RECAST_FILENO(stderr)) != 0) {}
+
+void ProgressLine::Show(std::size_t done, std::size_t total, std::size_t problems) {
+    if (!m_enabled) return;
+    auto now = std::chrono::steady_clock::now();
+    if (m_width != 0 && now - m_last < std::chrono::milliseconds(200)) return;
+    m_last = now;
+    std::string text = std::to_string(done) + "/" + std::to_string(total) + " files, " +
+                       std::to_string(problems) + (problems == 1 ? " problem" : " problems");
+    std::string line = "\r" + text;
+    if (text.size() < m_width) line += std::string(m_width - text.size(), ' ');
+    m_width = text.size();
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+}
+
+void ProgressLine::Clear() {
+    if (!m_enabled || m_width == 0) return;
+    std::string line = "\r" + std::string(m_width, ' ') + "\r";
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+    m_width = 0;
+}

@@ -1,0 +1,74 @@
+// The output is written exactly as the single-file form writes it (ConvertToFile); an output
+// folder is created on demand.
+#include "projectfile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <streambuf>
+#include <system_error>
+
+#include "converter.h"
+#include "samefile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Check mode: the converted text goes nowhere.
+class DiscardBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type ch) override { return traits_type::not_eof(ch); }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+FileReport Failed(FileReport report, const std::string& reason) {
+    report.status = FileStatus::kError;
+    report.error = reason;
+    return report;
+}
+
+std::string SystemReason(int error) { return std::generic_category().message(error); }
+
+}  // namespace
+
+FileReport ConvertProjectFile(const PlannedFile& planned, bool batch, bool check) {
+    FileReport report;
+    report.input = planned.input;
+    report.output = planned.output;
+    if (!planned.error.empty()) return Failed(std::move(report), planned.error);
+
+    std::error_code ec;
+    fs::file_status status = fs::status(fs::path(planned.input), ec);
+    if (ec) return Failed(std::move(report), "cannot be read: " + ec.message());
+    if (!fs::is_regular_file(status)) return Failed(std::move(report), "cannot be read: not a regular file");
+    std::ifstream input(planned.input, std::ios::in | std::ios::binary);
+    if (!input) return Failed(std::move(report), "cannot be read: " + SystemReason(errno));
+
+    ConvertOptions options;
+    options.batch = batch;
+    if (check) {
+        DiscardBuffer discard;
+        std::ostream output(&discard);
+        report.record = ConvertSyntax(input, output, options);
+    } else {
+        fs::path out(planned.output);
+        if (out.has_parent_path()) {
+            fs::create_directories(out.parent_path(), ec);
+            if (ec) return Failed(std::move(report), "cannot create folder " + out.parent_path().string() + ": " + ec.message());
+        }
+        // A hard link or another spelling of the input would be truncated before it is read.
+        if (SameFile(planned.input.c_str(), planned.output.c_str()))
+            return Failed(std::move(report), "output " + planned.output + " is the input file; not converted");
+        std::FILE* file = std::fopen(planned.output.c_str(), "w");
+        if (file == nullptr) return Failed(std::move(report), "cannot write " + planned.output + ": " + SystemReason(errno));
+        bool written = false;
+        report.record = ConvertToFile(input, file, options, written);
+        if (std::fclose(file) != 0) written = false;
+        if (!written) return Failed(std::move(report), "cannot write " + planned.output);
+    }
+    if (input.bad()) return Failed(std::move(report), "cannot be read: read error");
+    if (report.record.stopped) report.status = FileStatus::kStopped;
+    return report;
+}

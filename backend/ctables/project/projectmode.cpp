@@ -1,0 +1,99 @@
+// The project run: find the files, plan their outputs, convert them on worker threads, and
+// print and report the results in sorted path order as they become available.
+#include "projectmode.h"
+
+#include <atomic>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include "filefinder.h"
+#include "hostcompat/mbcs.h"
+#include "orderedwork.h"
+#include "outputplan.h"
+#include "progressline.h"
+#include "projectfile.h"
+#include "projectoptions.h"
+#include "reportjson.h"
+#include "reporttext.h"
+
+namespace {
+
+int UsageError(const std::string& reason) {
+    std::cerr << "cmdrecast: " << reason << '\n' << ProjectUsage() << std::flush;
+    return 2;
+}
+
+bool WriteReport(const ProjectReport& report, const std::string& path) {
+    std::string text = BuildReportJson(report).dump(2) + "\n";
+    if (path == "-") {
+        std::cout << text << std::flush;
+        return static_cast<bool>(std::cout);
+    }
+    std::ofstream file(path, std::ios::out | std::ios::binary | std::ios::trunc);
+    file << text;
+    file.close();
+    return static_cast<bool>(file);
+}
+
+}  // namespace
+
+int RunProject(int argc, char** argv) {
+    EnableLocale();
+    ProjectOptions options;
+    std::string error;
+    if (!ParseProjectOptions(std::vector<std::string>(argv + 1, argv + argc), options, error))
+        return UsageError(error);
+    if (!options.check) {
+        std::string folder = InputFolderHolding(options.outputDir, options.paths);
+        if (!folder.empty())
+            return UsageError("the output folder " + options.outputDir + " is inside the input folder " + folder +
+                              "; a later run would take the converted files for inputs");
+    }
+    unsigned jobs = options.jobs != 0 ? options.jobs : std::thread::hardware_concurrency();
+    if (jobs == 0) jobs = 1;
+
+    std::vector<PlannedFile> plan = PlanOutputs(FindSyntaxFiles(options.paths), options.check ? "" : options.outputDir);
+
+    // With the report on standard output, the console lines move to standard error.
+    std::ostream& console = options.reportPath == "-" ? std::cerr : std::cout;
+    const bool keepAll = !options.reportPath.empty();
+    ProjectReport report;
+    report.check = options.check;
+    report.batch = options.batch;
+    std::vector<FileReport> results(plan.size());
+    std::atomic<std::size_t> problems{0};
+    ProgressLine progress;
+
+    RunOrdered(
+        plan.size(), jobs,
+        [&](std::size_t i) {
+            results[i] = ConvertProjectFile(plan[i], options.batch, options.check);
+            problems += static_cast<std::size_t>(ProblemCount(results[i]));
+        },
+        [&](std::size_t i) {
+            FileReport& file = results[i];
+            AddToSummary(report.summary, file);
+            if (!options.quiet && ProblemCount(file) > 0) {
+                progress.Clear();
+                WriteProblemLines(console, file);
+                console.flush();
+            }
+            if (keepAll)
+                report.files.push_back(std::move(file));
+            else
+                file = FileReport();  // only the totals are needed from here on
+        },
+        [&](const WorkProgress& p) { progress.Show(p.done, p.total, problems.load()); });
+    progress.Clear();
+
+    WriteSummaryLine(console, report.summary);
+    console.flush();
+    int status = ProjectStatus(report.summary);
+    if (keepAll && !WriteReport(report, options.reportPath)) {
+        std::cerr << "cmdrecast: cannot write the report " << options.reportPath << '\n';
+        status = 1;
+    }
+    return status;
+}

@@ -1,0 +1,125 @@
+// Project-mode arguments: options may come in any order before or between the paths; "--"
+// makes every later argument a path.
+#include "projectoptions.h"
+
+#include <cstring>
+
+namespace {
+
+bool StartsWith(const std::string& text, const char* prefix) {
+    return text.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+bool IsJobsWithCount(const std::string& arg) {
+    return arg.size() > 2 && StartsWith(arg, "-j") && arg.find_first_not_of("0123456789", 2) == std::string::npos;
+}
+
+bool ParseJobs(const std::string& text, unsigned& jobs) {
+    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    unsigned long n = std::stoul(text);
+    if (n == 0) return false;
+    jobs = static_cast<unsigned>(n);
+    return true;
+}
+
+}  // namespace
+
+bool IsProjectCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--output-dir" || arg == "--check" || arg == "-j" || arg == "--jobs" ||
+            arg == "--report" || arg == "-q" || arg == "--quiet" || StartsWith(arg, "--output-dir=") ||
+            StartsWith(arg, "--jobs=") || StartsWith(arg, "--report=") || IsJobsWithCount(arg))
+            return true;
+    }
+    return false;
+}
+
+bool ParseProjectOptions(const std::vector<std::string>& args, ProjectOptions& options, std::string& error) {
+    bool haveDir = false;
+    bool pathsOnly = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (pathsOnly || arg.empty() || arg == "-" || (arg[0] != '-' && arg != "/b")) {
+            options.paths.push_back(arg);
+            continue;
+        }
+        // An option whose value is the next argument or follows "=".
+        auto value = [&](const char* name, std::string& out) {
+            std::string prefix = std::string(name) + "=";
+            if (StartsWith(arg, prefix.c_str())) {
+                out = arg.substr(prefix.size());
+                return true;
+            }
+            if (i + 1 >= args.size()) {
+                error = std::string("option ") + name + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--") {
+            pathsOnly = true;
+        } else if (arg == "-b" || arg == "/b") {
+            options.batch = true;
+        } else if (arg == "--check") {
+            options.check = true;
+        } else if (arg == "-q" || arg == "--quiet") {
+            options.quiet = true;
+        } else if (arg == "--output-dir" || StartsWith(arg, "--output-dir=")) {
+            if (!value("--output-dir", text)) return false;
+            if (text.empty()) {
+                error = "option --output-dir needs a folder";
+                return false;
+            }
+            options.outputDir = text;
+            haveDir = true;
+        } else if (arg == "--report" || StartsWith(arg, "--report=")) {
+            if (!value("--report", text)) return false;
+            if (text.empty()) {
+                error = "option --report needs a file";
+                return false;
+            }
+            options.reportPath = text;
+        } else if (arg == "-j" || arg == "--jobs" || StartsWith(arg, "--jobs=") || IsJobsWithCount(arg)) {
+            if (IsJobsWithCount(arg))
+                text = arg.substr(2);
+            else if (!value(arg == "-j" ? "-j" : "--jobs", text))
+                return false;
+            if (!ParseJobs(text, options.jobs)) {
+                error = "the number of jobs must be a whole number from 1: " + text;
+                return false;
+            }
+        } else {
+            error = "unknown option " + arg;
+            return false;
+        }
+    }
+    if (options.check && haveDir) {
+        error = "--check and --output-dir exclude each other";
+        return false;
+    }
+    if (!options.check && !haveDir) {
+        error = "give --output-dir DIR, or --check";
+        return false;
+    }
+    if (options.paths.empty()) {
+        error = "no file or folder to convert";
+        return false;
+    }
+    return true;
+}
+
+const char* ProjectUsage() {
+    return "Usage:\n"
+           " cmdrecast [-b | /b] inputFile outputFile\n"
+           " cmdrecast [options] --output-dir DIR PATH...   convert every syntax file found into DIR\n"
+           " cmdrecast [options] --check PATH...            convert in memory only; write no syntax file\n"
+           "options:\n"
+           "  -b, /b              batch rules (default: interactive rules)\n"
+           "  -j N, --jobs N      files converted at once (default: the number of processors)\n"
+           "  --report FILE       also write the report as JSON (FILE \"-\": standard output)\n"
+           "  -q, --quiet         only the summary line, no problem lines\n"
+           "A PATH is a file, or a folder searched for files ending in .sps in any letter case.\n";
+}

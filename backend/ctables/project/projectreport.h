@@ -1,0 +1,43 @@
+// The report model of a project run: one entry per file, in sorted path order, and the totals.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "conversionrecord.h"
+
+enum class FileStatus { kConverted, kStopped, kError };
+
+struct FileReport {
+    std::string input;   // path as found
+    std::string output;  // empty in check mode
+    FileStatus status = FileStatus::kConverted;
+    std::string error;   // why the file could not be read or written
+    ConversionRecord record;
+};
+
+struct ProjectSummary {
+    int files = 0;
+    int tablesConverted = 0;
+    int tablesFailed = 0;
+    int igraphConverted = 0;
+    int igraphFailed = 0;
+    int stopped = 0;
+    int errors = 0;
+};
+
+struct ProjectReport {
+    bool check = false;
+    bool batch = false;
+    std::vector<FileReport> files;
+    ProjectSummary summary;
+};
+
+// Adds one file's figures to the summary.
+void AddToSummary(ProjectSummary& summary, const FileReport& file);
+
+// The problems of one file: a failed command, a stop or an error.
+int ProblemCount(const FileReport& file);
+
+// 0 when every file was read and written and every command converted; 1 otherwise.
+int ProjectStatus(const ProjectSummary& summary);

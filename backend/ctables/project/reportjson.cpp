@@ -1,0 +1,76 @@
+// Field names and shapes of the JSON report (README.md documents them).
+#include "reportjson.h"
+
+#include "textencoding.h"
+
+namespace {
+
+nlohmann::json Text(const std::string& bytes) { return ToUtf8(bytes); }
+
+nlohmann::json TextOrNull(const std::string& bytes) {
+    return bytes.empty() ? nlohmann::json(nullptr) : Text(bytes);
+}
+
+const char* StatusName(FileStatus status) {
+    switch (status) {
+    case FileStatus::kConverted: return "converted";
+    case FileStatus::kStopped: return "stopped";
+    case FileStatus::kError: return "error";
+    }
+    return "error";
+}
+
+nlohmann::json CommandJson(const CommandOutcome& command) {
+    nlohmann::json diagnostics = nlohmann::json::array();
+    for (const std::string& text : command.diagnostics) diagnostics.push_back(Text(text));
+    return {
+        {"kind", command.kind == ConvertedKind::kTables ? "TABLES" : "IGRAPH"},
+        {"line", command.firstLine},
+        {"last_line", command.lastLine},
+        {"converted", command.converted},
+        {"diagnostics", std::move(diagnostics)},
+        {"original", Text(command.original)},
+        {"replacement", command.converted ? Text(command.replacement) : nlohmann::json(nullptr)},
+    };
+}
+
+nlohmann::json FileJson(const FileReport& file) {
+    nlohmann::json commands = nlohmann::json::array();
+    for (const CommandOutcome& command : file.record.commands) commands.push_back(CommandJson(command));
+    nlohmann::json error = nullptr;
+    nlohmann::json stop = nullptr;
+    if (file.status == FileStatus::kError) error = Text(file.error);
+    if (file.status == FileStatus::kStopped) {
+        error = Text(file.record.stopMessage);
+        stop = {{"line", file.record.stopLine}, {"column", file.record.stopColumn}};
+    }
+    return {
+        {"input", Text(file.input)},
+        {"output", TextOrNull(file.output)},
+        {"status", StatusName(file.status)},
+        {"error", std::move(error)},
+        {"stopped_at", std::move(stop)},
+        {"commands", std::move(commands)},
+    };
+}
+
+}  // namespace
+
+nlohmann::json BuildReportJson(const ProjectReport& report) {
+    const ProjectSummary& s = report.summary;
+    nlohmann::json files = nlohmann::json::array();
+    for (const FileReport& file : report.files) files.push_back(FileJson(file));
+    return {
+        {"mode", report.check ? "check" : "convert"},
+        {"rules", report.batch ? "batch" : "interactive"},
+        {"summary",
+         {{"files", s.files},
+          {"tables_converted", s.tablesConverted},
+          {"tables_failed", s.tablesFailed},
+          {"igraph_converted", s.igraphConverted},
+          {"igraph_failed", s.igraphFailed},
+          {"stopped", s.stopped},
+          {"errors", s.errors}}},
+        {"files", std::move(files)},
+    };
+}

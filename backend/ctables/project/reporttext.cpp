@@ -1,0 +1,34 @@
+// Problem lines carry the input's own file lines and 1-based columns, so editors and CI
+// annotations jump to the command.
+#include "reporttext.h"
+
+namespace {
+
+const char* KindName(ConvertedKind kind) { return kind == ConvertedKind::kTables ? "TABLES" : "IGRAPH"; }
+
+}  // namespace
+
+void WriteProblemLines(std::ostream& out, const FileReport& file) {
+    for (const CommandOutcome& command : file.record.commands) {
+        if (command.converted) continue;
+        out << file.input << ':' << command.problemLine << ':' << command.problemColumn << ": "
+            << KindName(command.kind) << " not converted";
+        // The detail, the last text written; the headline repeats the position.
+        if (!command.diagnostics.empty()) out << ": " << command.diagnostics.back();
+        out << '\n';
+    }
+    if (file.status == FileStatus::kStopped) {
+        const ConversionRecord& record = file.record;
+        out << file.input << ':' << record.stopLine << ':' << record.stopColumn
+            << ": lexical error: " << record.stopMessage << '\n';
+    } else if (file.status == FileStatus::kError) {
+        out << file.input << ": " << file.error << '\n';
+    }
+}
+
+void WriteSummaryLine(std::ostream& out, const ProjectSummary& summary) {
+    out << summary.files << (summary.files == 1 ? " file" : " files") << ": TABLES " << summary.tablesConverted
+        << " converted, " << summary.tablesFailed << " not converted; IGRAPH " << summary.igraphConverted
+        << " converted, " << summary.igraphFailed << " not converted; " << summary.stopped << " stopped; "
+        << summary.errors << " in error\n";
+}

@@ -1,0 +1,12 @@
+// The console form of the report: compiler-style problem lines and one summary line.
+#pragma once
+
+#include <ostream>
+
+#include "projectreport.h"
+
+// One line per problem of the file, in input order: path:line:column: ... or path: reason.
+void WriteProblemLines(std::ostream& out, const FileReport& file);
+
+// "N files: TABLES a converted, b not converted; IGRAPH ...; s stopped; e in error"
+void WriteSummaryLine(std::ostream& out, const ProjectSummary& summary);
