@@ -1,0 +1,3 @@
+TABLES /OBSERVATION income
+  /TABLE region BY income /STATISTICS MEAN /TITLE 'First'
+  /TABLE sex /CAPTION 'Second'.

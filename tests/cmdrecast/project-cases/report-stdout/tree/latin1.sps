@@ -1,0 +1,3 @@
+TITLE 'Umsätze'.
+TABLES /TABLE region BY q1
+  /TITLE 'Umsätze nach Region'.

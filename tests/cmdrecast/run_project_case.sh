@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Runs one end-to-end case of cmdrecast's project mode, with -j 1 and with -j 8.
+# A case folder holds:
+#   tree/            the input tree, copied (links kept as links) into a scratch folder as tree/
+#   args             the argument line, run in the scratch folder (paths relative to it)
+#   expected.stdout  expected standard output (absent: empty)
+#   expected.stderr  expected standard error (absent: empty)
+#   status           expected exit status (absent: 0)
+#   note             one line: what the case checks
+# Both runs must print the same bytes, write the same files and the same report. The tree must
+# be left untouched. Every file of the report is then converted again with the single-file form:
+# its output must be byte for byte the project mode's, and its console lines and status must
+# agree with the report's commands and status. A --check run must write nothing but the report.
+set -u
+program=$1
+case_dir=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail=0
+say() { echo "--- $*"; fail=1; }
+
+args=$(head -n 1 "$case_dir/args")
+want_status=0
+[ -f "$case_dir/status" ] && want_status=$(head -n 1 "$case_dir/status")
+report_arg=""
+[[ " $args " == *" --report "* ]] || report_arg="--report report.json"
+snapshot() {  # every path under the folder (default: the scratch folder) with its kind and content digest
+    (cd "${1:-$work/run}" && find . -path ./report.json -prune -o -print0 | sort -z |
+        while IFS= read -r -d '' p; do
+            if [ -L "$p" ]; then echo "L $p -> $(readlink "$p")"
+            elif [ -f "$p" ]; then echo "F $p $(md5sum <"$p" | cut -d' ' -f1)"
+            else echo "D $p"; fi
+        done)
+}
+
+for jobs in 1 8; do
+    rm -rf "$work/run" && mkdir "$work/run"
+    [ -d "$case_dir/tree" ] && cp -a "$case_dir/tree" "$work/run/tree"
+    snapshot "$work/run/tree" >"$work/tree-before" 2>/dev/null
+    snapshot >"$work/before"
+    (cd "$work/run" && eval "\"$program\" $args -j $jobs $report_arg" >"$work/stdout.$jobs" 2>"$work/stderr.$jobs")
+    status=$?
+    [ "$status" = "$want_status" ] || say "-j $jobs: exit status $status, expected $want_status"
+    snapshot "$work/run/tree" >"$work/tree-after" 2>/dev/null
+    # Outputs may be added inside the tree (an output folder that is not a folder argument);
+    # nothing that was there may change.
+    [ -z "$(comm -23 "$work/tree-before" "$work/tree-after")" ] || say "-j $jobs: the input tree was changed"
+    snapshot >"$work/after.$jobs"
+    [ -f "$work/run/report.json" ] && cp "$work/run/report.json" "$work/report.$jobs"
+    [[ " $args " == *" --report - "* ]] && cp "$work/stdout.$jobs" "$work/report.$jobs"
+    if [[ " $args " == *" --check "* ]] && ! cmp -s "$work/before" "$work/after.$jobs"; then
+        say "-j $jobs: check mode wrote files"; diff "$work/before" "$work/after.$jobs" | head
+    fi
+    [ $jobs = 1 ] && cp -a "$work/run" "$work/run.1"
+done
+
+for name in stdout stderr; do
+    expected=$case_dir/expected.$name
+    [ -f "$expected" ] || expected=/dev/null
+    if ! cmp -s "$expected" "$work/$name.1"; then
+        say "$name differs (expected vs actual):"; diff -u "$expected" "$work/$name.1" | head -n 40 | cat -A
+    fi
+    cmp -s "$work/$name.1" "$work/$name.8" || say "$name differs between -j 1 and -j 8"
+done
+cmp -s "$work/after.1" "$work/after.8" || say "the files written differ between -j 1 and -j 8"
+if [ -f "$work/report.1" ]; then
+    cmp -s "$work/report.1" "$work/report.8" || say "the report differs between -j 1 and -j 8"
+fi
+
+# The report against the single-file form, file by file (from the -j 1 run's folder).
+if [ -f "$work/report.1" ] && [ "$want_status" != 2 ]; then
+    report=$work/report.1
+    jq -e '[.files[].input] == ([.files[].input] | sort)' "$report" >/dev/null || say "report not in sorted path order"
+    jq -e '.summary as $s | [.files[].commands[]] as $c
+           | $s.files == (.files | length)
+           and $s.tables_converted == ([$c[] | select(.kind == "TABLES" and .converted)] | length)
+           and $s.tables_failed == ([$c[] | select(.kind == "TABLES" and (.converted | not))] | length)
+           and $s.igraph_converted == ([$c[] | select(.kind == "IGRAPH" and .converted)] | length)
+           and $s.igraph_failed == ([$c[] | select(.kind == "IGRAPH" and (.converted | not))] | length)
+           and $s.stopped == ([.files[] | select(.status == "stopped")] | length)
+           and $s.errors == ([.files[] | select(.status == "error")] | length)' "$report" >/dev/null ||
+        say "report summary does not add up"
+    switch=""
+    [ "$(jq -r .rules "$report")" = batch ] && switch="-b"
+    jq -r '.files[] | [.input, .status, (.output // "")] | @tsv' "$report" >"$work/files.tsv"
+    jq -r '.files | to_entries[] | .key as $i | .value.commands[]
+           | "\($i)\t" + (if .kind == "TABLES" then "Tables" else "Igraph" end)
+             + (if .converted then " conversion was successful!" else " conversion failed!" end)' \
+        "$report" | awk -F '\t' -v dir="$work" '{ print $2 > (dir "/console." $1) }'
+    i=0
+    while IFS=$'\t' read -r input state output; do
+        file_index=$i
+        i=$((i + 1))
+        [ "$state" = error ] && continue
+        (cd "$work/run.1" && "$program" $switch "$input" "$work/single.sps" >"$work/single.stdout" 2>"$work/single.stderr")
+        single_status=$?
+        if [ -n "$output" ] && ! cmp -s "$work/single.sps" "$work/run.1/$output"; then
+            say "$output differs from the single-file form's output for $input"
+        fi
+        touch "$work/console.$file_index"
+        cmp -s "$work/console.$file_index" "$work/single.stdout" ||
+            say "report commands of $input disagree with the single-file form's console lines"
+        if [ "$state" = stopped ]; then
+            [ "$single_status" = 1 ] && grep -q "Syntax conversion failed" "$work/single.stderr" ||
+                say "$input is stopped in the report but not in the single-file form"
+        elif [ "$single_status" != 0 ]; then
+            say "$input converted in the report, but the single-file form ended with status $single_status"
+        fi
+    done <"$work/files.tsv"
+    # A file in error has no output written for it, unless that path is an input kept as it was.
+    jq -r '.files[] | select(.status == "error" and .output != null) | .output' "$report" >"$work/error-outputs"
+    while IFS= read -r out; do
+        if [ -e "$work/run.1/$out" ] && ! grep -qF "F ./$out " "$work/before"; then
+            say "an output was written for a file in error: $out"
+        fi
+    done <"$work/error-outputs"
+fi
+
+[ $fail = 0 ] && echo "ok: $(head -n 1 "$case_dir/note" 2>/dev/null)"
+exit $fail
