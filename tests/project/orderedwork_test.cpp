@@ -1,0 +1,50 @@
+// Ordered delivery under uneven worker timing: each task runs once, results come back in
+// task order, and a delivered result is complete (the threads part is run under ThreadSanitizer).
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "orderedwork.h"
+
+TEST(OrderedWork, DeliversEveryTaskOnceInOrderWhateverFinishesFirst) {
+    for (unsigned jobs : {1u, 2u, 8u, 64u}) {
+        const std::size_t count = 200;
+        std::vector<std::string> results(count);
+        std::vector<std::atomic<int>> runs(count);
+        std::vector<std::size_t> delivered;
+        std::size_t lastDone = 0;
+        RunOrdered(
+            count, jobs,
+            [&](std::size_t i) {
+                // Early tasks take longest, so later ones finish first.
+                if (i % 7 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200 * (count - i) / count));
+                ++runs[i];
+                results[i] = "result " + std::to_string(i);
+            },
+            [&](std::size_t i) {
+                EXPECT_EQ(results[i], "result " + std::to_string(i));
+                delivered.push_back(i);
+            },
+            [&](const WorkProgress& p) {
+                EXPECT_EQ(p.total, count);
+                EXPECT_GE(p.done, lastDone);
+                lastDone = p.done;
+            });
+        ASSERT_EQ(delivered.size(), count) << "jobs " << jobs;
+        for (std::size_t i = 0; i < count; ++i) {
+            EXPECT_EQ(delivered[i], i) << "jobs " << jobs;
+            EXPECT_EQ(runs[i].load(), 1) << "task " << i << ", jobs " << jobs;
+        }
+        EXPECT_EQ(lastDone, count);
+    }
+}
+
+TEST(OrderedWork, NoTasksDeliversNothing) {
+    bool called = false;
+    RunOrdered(0, 4, [&](std::size_t) { called = true; }, [&](std::size_t) { called = true; }, nullptr);
+    EXPECT_FALSE(called);
+}

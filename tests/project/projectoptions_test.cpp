@@ -1,0 +1,71 @@
+// Which command lines select the project mode, and what its options read as.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "projectoptions.h"
+
+namespace {
+
+bool IsProject(std::vector<std::string> args) {
+    args.insert(args.begin(), "cmdrecast");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    return IsProjectCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+}  // namespace
+
+TEST(ProjectOptions, SingleFileFormsStaySingleFile) {
+    EXPECT_FALSE(IsProject({"in.sps", "out.sps"}));
+    EXPECT_FALSE(IsProject({"-b", "in.sps", "out.sps"}));
+    EXPECT_FALSE(IsProject({"/b", "in.sps", "out.sps"}));
+    EXPECT_FALSE(IsProject({"-bx", "in.sps", "out.sps"}));
+    EXPECT_FALSE(IsProject({}));
+    EXPECT_FALSE(IsProject({"-jobs.sps", "out.sps"}));
+    EXPECT_TRUE(IsProject({"--check", "in.sps"}));
+    EXPECT_TRUE(IsProject({"in", "--output-dir=out"}));
+    EXPECT_TRUE(IsProject({"-j4", "in", "out"}));
+    EXPECT_TRUE(IsProject({"-q", "in", "out"}));
+}
+
+TEST(ProjectOptions, ReadsEveryOptionForm) {
+    ProjectOptions o;
+    std::string error;
+    ASSERT_TRUE(ParseProjectOptions({"/b", "src", "--jobs=3", "-q", "--report", "-", "--output-dir", "out", "--", "-x"}, o, error))
+        << error;
+    EXPECT_TRUE(o.batch);
+    EXPECT_FALSE(o.check);
+    EXPECT_EQ(o.jobs, 3u);
+    EXPECT_TRUE(o.quiet);
+    EXPECT_EQ(o.reportPath, "-");
+    EXPECT_EQ(o.outputDir, "out");
+    EXPECT_EQ(o.paths, (std::vector<std::string>{"src", "-x"}));
+
+    ProjectOptions c;
+    ASSERT_TRUE(ParseProjectOptions({"--check", "-j", "2", "a", "b"}, c, error)) << error;
+    EXPECT_TRUE(c.check);
+    EXPECT_EQ(c.jobs, 2u);
+    EXPECT_EQ(c.paths.size(), 2u);
+}
+
+TEST(ProjectOptions, UsageErrors) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"src"},                                  // neither --output-dir nor --check
+        {"--check"},                              // no path
+        {"--check", "--output-dir", "o", "src"},  // both
+        {"--check", "-j", "0", "src"},            // no jobs
+        {"--check", "-j", "x", "src"},
+        {"--check", "--jobs"},                    // value missing
+        {"--output-dir=", "src"},
+        {"--check", "--fast", "src"},             // unknown option
+        {"--check", "-B", "src"},
+    };
+    for (const auto& args : bad) {
+        ProjectOptions o;
+        std::string error;
+        EXPECT_FALSE(ParseProjectOptions(args, o, error)) << args[0] << " " << args.back();
+        EXPECT_FALSE(error.empty());
+    }
+}
