@@ -112,10 +112,10 @@ class Checker {
             }
         }
     }
-    // What may stand around the "+" that joins the pieces of a literal.
+    // White space around the "+" that joins the pieces of a literal.
     void SkipJoinSpace() {
         for (;;) {
-            if (*m_p == ' ') {
+            if (*m_p == ' ' || *m_p == '\t') {
                 ++m_p;
             } else if (*m_p == '\n' || *m_p == '\r') {
                 SkipLineEnd();
