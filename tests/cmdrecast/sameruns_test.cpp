@@ -14,7 +14,6 @@
 #include "blanklinefilter.h"
 #include "converter.h"
 #include "messages.h"
-#include "tablesstep.h"
 
 namespace {
 
@@ -230,12 +229,9 @@ std::string Convert(const std::string& bytes, bool& failed) {
         std::istringstream input(bytes);
         BlankLineFilter filter(file);
         std::ostream output(&filter);
-        testing::internal::CaptureStdout();  // the status lines
-        failed = ConvertCommands(input, output, false) != 0;
-        testing::internal::GetCapturedStdout();
+        failed = ConvertSyntax(input, output, ConvertOptions()).stopped;
         output.flush();
         EXPECT_TRUE(filter.Finish());
-        ReleaseTablesCommand();
     }
     std::rewind(file);
     std::string out;
