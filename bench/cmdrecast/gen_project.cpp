@@ -44,8 +44,11 @@ std::string Ordinary() {
 
 std::string Converted() {
     if (Next(3) == 0) return std::string("IGRAPH /X1=VAR(") + Var() + ") TYPE=SCALE /Y=$count\n  /HISTOGRAM CURVE=ON.\n";
-    return std::string("TABLES /TABLE = ") + Var() + " + " + Var() + " BY " + Var() +
-           "\n  /STATISTICS = COUNT CPCT((PCT5.1) " + Var() + ").\n";
+    if (Next(2) == 0)
+        return std::string("TABLES /OBSERVATION income\n  /TABLE ") + Var() + " BY " + Var() +
+               " > income\n  /STATISTICS COUNT MEAN.\n";
+    return std::string("TABLES /TABLE ") + Var() + " + " + Var() + " BY " + Var() + "\n  /STATISTICS CPCT(" +
+           Var() + ").\n";
 }
 
 }  // namespace
