@@ -1,5 +1,5 @@
-// The output is written exactly as the single-file form writes it (ConvertToFile); an output
-// folder is created on demand.
+// The output is written exactly as the single-file form writes it (ConvertToFile), through a
+// temporary file moved into place only when complete; an output folder is created on demand.
 #include "projectfile.h"
 
 #include <cerrno>
@@ -9,6 +9,7 @@
 #include <streambuf>
 #include <system_error>
 
+#include "atomicfile/atomicfile.h"
 #include "converter.h"
 #include "samefile.h"
 
@@ -61,12 +62,18 @@ FileReport ConvertProjectFile(const PlannedFile& planned, bool batch, bool check
         // A hard link or another spelling of the input would be truncated before it is read.
         if (SameFile(planned.input.c_str(), planned.output.c_str()))
             return Failed(std::move(report), "output " + planned.output + " is the input file; not converted");
-        std::FILE* file = std::fopen(planned.output.c_str(), "w");
-        if (file == nullptr) return Failed(std::move(report), "cannot write " + planned.output + ": " + SystemReason(errno));
+        atomicfile::AtomicFile file;
+        if (file.Open(planned.output, atomicfile::Mode::Replace, true) != atomicfile::Result::Done)
+            return Failed(std::move(report), "cannot write " + planned.output + ": " + SystemReason(file.Error()));
         bool written = false;
-        report.record = ConvertToFile(input, file, options, written);
-        if (std::fclose(file) != 0) written = false;
-        if (!written) return Failed(std::move(report), "cannot write " + planned.output);
+        report.record = ConvertToFile(input, file.File(), options, written);
+        if (!written) {
+            int error = file.Error() != 0 ? file.Error() : errno;
+            file.Abandon();
+            return Failed(std::move(report), "cannot write " + planned.output + ": " + SystemReason(error));
+        }
+        if (file.Commit() != atomicfile::Result::Done)
+            return Failed(std::move(report), "cannot write " + planned.output + ": " + SystemReason(file.Error()));
     }
     if (input.bad()) return Failed(std::move(report), "cannot be read: read error");
     if (report.record.stopped) report.status = FileStatus::kStopped;

@@ -3,11 +3,11 @@
 #include "projectmode.h"
 
 #include <atomic>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <thread>
 
+#include "atomicfile/atomicfile.h"
 #include "filefinder.h"
 #include "hostcompat/mbcs.h"
 #include "orderedwork.h"
@@ -31,10 +31,7 @@ bool WriteReport(const ProjectReport& report, const std::string& path) {
         std::cout << text << std::flush;
         return static_cast<bool>(std::cout);
     }
-    std::ofstream file(path, std::ios::out | std::ios::binary | std::ios::trunc);
-    file << text;
-    file.close();
-    return static_cast<bool>(file);
+    return atomicfile::WriteWholeFile(path, text, atomicfile::Mode::Replace) == atomicfile::Result::Done;
 }
 
 }  // namespace
