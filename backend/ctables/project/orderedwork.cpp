@@ -1,20 +1,18 @@
 // Workers take the next task number from a shared counter; the caller waits for the lowest
 // number not yet delivered. Results live wherever work(i) puts them, one slot per task, so the
-// only shared state is the counter and the done flags under one mutex.
+// only shared state is the counter and the done flags, under one monitor.
 #include "orderedwork.h"
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 #include <vector>
+
+#include "workerthreads.h"
 
 void RunOrdered(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work,
                 const std::function<void(std::size_t)>& deliver,
                 const std::function<void(const WorkProgress&)>& tick) {
-    std::mutex mutex;
-    std::condition_variable changed;
+    if (count == 0) return;
+    Monitor monitor;
     std::vector<char> done(count, 0);
     std::size_t next = 0;
     std::size_t finished = 0;
@@ -23,41 +21,34 @@ void RunOrdered(std::size_t count, unsigned jobs, const std::function<void(std::
         for (;;) {
             std::size_t task;
             {
-                std::lock_guard<std::mutex> lock(mutex);
+                MonitorLock lock(monitor);
                 if (next == count) return;
                 task = next++;
             }
             work(task);
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                done[task] = 1;
-                ++finished;
-            }
-            changed.notify_all();
+            MonitorLock lock(monitor);
+            done[task] = 1;
+            ++finished;
+            monitor.NotifyAll();
         }
     };
 
-    std::size_t threads = std::min<std::size_t>(std::max(jobs, 1u), count);
-    std::vector<std::thread> pool;
-    pool.reserve(threads);
-    for (std::size_t i = 0; i < threads; ++i) pool.emplace_back(worker);
-
+    ThreadGroup threads(std::min<std::size_t>(std::max(jobs, 1u), count), worker);
     for (std::size_t i = 0; i < count; ++i) {
-        std::unique_lock<std::mutex> lock(mutex);
+        monitor.Enter();
         while (!done[i]) {
             if (tick) {
-                changed.wait_for(lock, std::chrono::milliseconds(250));
+                monitor.Wait(250);
                 WorkProgress progress{finished, count};
-                lock.unlock();
+                monitor.Leave();
                 tick(progress);
-                lock.lock();
+                monitor.Enter();
             } else {
-                changed.wait(lock);
+                monitor.Wait(0);
             }
         }
-        lock.unlock();
+        monitor.Leave();
         deliver(i);
     }
-    for (std::thread& t : pool) t.join();
     if (tick) tick(WorkProgress{count, count});
 }

@@ -5,7 +5,6 @@
 #include <atomic>
 #include <iostream>
 #include <memory>
-#include <thread>
 
 #include "atomicfile/atomicfile.h"
 #include "filefinder.h"
@@ -17,6 +16,7 @@
 #include "projectoptions.h"
 #include "reportjson.h"
 #include "reporttext.h"
+#include "workerthreads.h"
 
 namespace {
 
@@ -48,8 +48,7 @@ int RunProject(int argc, char** argv) {
             return UsageError("the output folder " + options.outputDir + " is inside the input folder " + folder +
                               "; a later run would take the converted files for inputs");
     }
-    unsigned jobs = options.jobs != 0 ? options.jobs : std::thread::hardware_concurrency();
-    if (jobs == 0) jobs = 1;
+    unsigned jobs = options.jobs != 0 ? options.jobs : ProcessorCount();
 
     std::vector<PlannedFile> plan = PlanOutputs(FindSyntaxFiles(options.paths), options.check ? "" : options.outputDir);
 

@@ -1,0 +1,46 @@
+// Thread services on the C++ library's own threads (every platform but the Windows cross build).
+#include "workerthreads.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+struct Monitor::Impl {
+    std::mutex mutex;
+    std::condition_variable condition;
+};
+
+Monitor::Monitor() : m_impl(new Impl) {}
+Monitor::~Monitor() = default;
+void Monitor::Enter() { m_impl->mutex.lock(); }
+void Monitor::Leave() { m_impl->mutex.unlock(); }
+void Monitor::NotifyAll() { m_impl->condition.notify_all(); }
+
+void Monitor::Wait(unsigned milliseconds) {
+    std::unique_lock<std::mutex> lock(m_impl->mutex, std::adopt_lock);
+    if (milliseconds == 0)
+        m_impl->condition.wait(lock);
+    else
+        m_impl->condition.wait_for(lock, std::chrono::milliseconds(milliseconds));
+    lock.release();  // still held, by the caller
+}
+
+struct ThreadGroup::Impl {
+    std::vector<std::thread> threads;
+};
+
+ThreadGroup::ThreadGroup(std::size_t count, std::function<void()> body) : m_impl(new Impl) {
+    m_impl->threads.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) m_impl->threads.emplace_back(body);
+}
+
+ThreadGroup::~ThreadGroup() {
+    for (std::thread& thread : m_impl->threads) thread.join();
+}
+
+unsigned ProcessorCount() {
+    unsigned count = std::thread::hardware_concurrency();
+    return count != 0 ? count : 1;
+}
