@@ -31,9 +31,18 @@ a { color: #0b57d0; }
 .legend span::before { content: ""; display: inline-block; width: 10px; height: 10px; margin: 0 4px 0 10px; }
 .legend .ok::before { background: var(--ok); }
 .legend .bad::before { background: var(--bad); }
-table { border-collapse: collapse; width: 100%; margin: 6px 0 10px; font-size: .93em; }
-th, td { text-align: left; padding: 4px 10px; border-bottom: 1px solid var(--line); vertical-align: top; }
-th { background: #f0f2f5; font-weight: 600; }
+/* The file list: rows laid out on their own (a grid each, skipped while out of view), inside a
+   box of its own height, so that thousands of files neither slow the filter nor push the
+   commands far down. */
+.file-list-box { max-height: 24em; overflow: auto; border: 1px solid var(--line); margin: 6px 0 10px; }
+#file-list { display: block; width: 100%; font-size: .93em; border-collapse: collapse; }
+#file-list thead, #file-list tbody { display: block; }
+#file-list thead { position: sticky; top: 0; z-index: 1; }
+#file-list tr { display: grid; grid-template-columns: minmax(0, 1fr) repeat(4, 7.5em) 7em; }
+#file-list tbody tr { content-visibility: auto; contain-intrinsic-size: auto 30px; }
+th, td { display: block; text-align: left; padding: 4px 10px; border-bottom: 1px solid var(--line); }
+th { background: #f0f2f5; font-weight: 600; font-size: .9em; }
+th:not(:first-child):not(:last-child) { text-align: right; }
 td.n { text-align: right; font-variant-numeric: tabular-nums; }
 td.file { word-break: break-all; }
 td.n.bad-count, .status-bad { color: var(--bad); font-weight: 600; }
@@ -47,7 +56,8 @@ details ul { columns: 2; font-size: .9em; }
 #search { font: inherit; padding: 4px 8px; width: 22em; max-width: 100%; border: 1px solid #9aa0a6;
   border-radius: 4px; }
 #shown-count { color: var(--muted); }
-section.file { margin: 22px 0; }
+/* Skipping the rendering of what is out of view keeps 10 000 commands fast to open and filter. */
+section.file { margin: 22px 0; content-visibility: auto; contain-intrinsic-size: auto 900px; }
 .file-head { border-bottom: 2px solid var(--line); padding-bottom: 4px; margin-bottom: 10px; }
 .file-meta { color: var(--muted); font-size: .9em; margin: 2px 0 0; word-break: break-all; }
 .file-error { background: var(--bad-bg); border-left: 4px solid var(--bad); padding: 6px 10px;

@@ -105,7 +105,7 @@ void WriteNumberCell(PageWriter& page, long long value, bool bad) {
 bool HasSection(const ReviewFile& file) { return file.HasProblem() || !file.commands.empty(); }
 
 void WriteFileList(PageWriter& page, const Review& review) {
-    page << "<h2 id=\"files\">Files</h2><table id=\"file-list\"><thead><tr><th>file</th>"
+    page << "<h2 id=\"files\">Files</h2><div class=\"file-list-box\"><table id=\"file-list\"><thead><tr><th>file</th>"
             "<th>TABLES converted</th><th>TABLES not converted</th><th>IGRAPH converted</th>"
             "<th>IGRAPH not converted</th><th>status</th></tr></thead><tbody>";
     // Problems first, each group in the report's (sorted path) order.
@@ -127,7 +127,7 @@ void WriteFileList(PageWriter& page, const Review& review) {
             page.FlushIfLarge();
         }
     }
-    page << "</tbody></table>";
+    page << "</tbody></table></div>";
     long long plain = 0;
     for (const ReviewFile& file : review.files) plain += HasSection(file) ? 0 : 1;
     if (plain > 0) {
