@@ -3,7 +3,8 @@
 search, hostile text and network silence, checked against the report the page was made from.
 
     browser_test.py render RENDER_REPORT REPORT.json   page from a report fixture
-    browser_test.py project CMDRECAST TREE             page and report from a project run
+    browser_test.py project CMDRECAST                  page and report of a check run over
+                                                       the small tree of PROJECT_TREE
 
 Exits 77 (skipped) when Chromium, its driver or Selenium is missing; the README's test command
 installs them.
@@ -32,6 +33,27 @@ CHROMEDRIVER = shutil.which("chromedriver")
 HOSTILE_TITLE = "</pre><script>alert(1)</script>"
 # Titles the search test looks for, by their last word in another letter case.
 TITLES = ("Income distribution", "Pay \"grade\" > band")
+
+# The project run's tree: hostile text in a title, quotes in a label and in a file name (made
+# here rather than kept in the repository, where such a name would not check out everywhere).
+PROJECT_TREE = {
+    "survey/weekly.sps": (
+        "GET FILE='survey.sav'.\n"
+        "TABLES /TABLE a /TITLE 'Sales' 'by region'.\n"
+        "TABLES /TABLE region BY q1\n"
+        "    /TITLE '</pre><script>alert(1)</script>'.\n"
+        "IGRAPH /X1=VAR(jobcat) /Y=$count /COLOR=VAR(gender) TITLE='Pay \"grade\" > band' /BAR.\n"
+        "IGRAPH /X1=VAR(income) TYPE=SCALE /Y=$count\n"
+        "  /TITLE='Income distribution' /HISTOGRAM SHAPE=HISTOGRAM CURVE=ON X1INTERVAL AUTO.\n"),
+    "survey/yearly.SPS": (
+        "TABLES /TABLE sex BY region /STATISTICS COUNT GeoMean.\n"
+        "IGRAPH /X1=VAR(jobcat) /Y=VAR(salary) TYPE=SCALE /BAR(NLT).\n"),
+    "jobs/R&D's \"north\" <b>.sps": (
+        "IGRAPH /X1=VAR(jobcat) /Y=$pct /COORDINATE=HORIZONTAL /BAR.\n"
+        "DESCRIPTIVES VARIABLES=a\n  /STATISTICS=MEAN ` STDDEV.\n"),
+    "setup/load.sps": "GET FILE='x.sav'.\nFREQ x.\n",
+    "notes.txt": "not a syntax file\n",
+}
 
 # Set by main(): the page under test and the report it was made from.
 PAGE = None
@@ -221,29 +243,36 @@ class ReviewPageTest(unittest.TestCase):
             self.driver.get("file://" + PAGE)
 
 
-def make_page(mode, program, source, workdir):
+def make_page(args, workdir):
     page = os.path.join(workdir, "page.html")
     report = os.path.join(workdir, "report.json")
-    if mode == "render":
-        shutil.copyfile(source, report)
-        subprocess.run([program, report, page], check=True)
+    if args[0] == "render":
+        shutil.copyfile(args[2], report)
+        subprocess.run([args[1], report, page], check=True)
     else:
-        done = subprocess.run([program, "--check", "--report", report, "--html", page, source])
-        if done.returncode not in (0, 1):
-            sys.exit("%s ended with status %d" % (program, done.returncode))
+        tree = os.path.join(workdir, "tree")
+        for name, text in PROJECT_TREE.items():
+            os.makedirs(os.path.dirname(os.path.join(tree, name)), exist_ok=True)
+            with open(os.path.join(tree, name), "w", encoding="utf-8") as f:
+                f.write(text)
+        done = subprocess.run([args[1], "--check", "--report", report, "--html", page, "-q",
+                               tree], stdout=subprocess.DEVNULL)
+        if done.returncode != 1:  # 1: some commands were not converted, as intended
+            sys.exit("%s ended with status %d" % (args[1], done.returncode))
     with open(report, encoding="utf-8") as f:
         return page, json.load(f)
 
 
 def main():
-    if len(sys.argv) != 4 or sys.argv[1] not in ("render", "project"):
+    args = sys.argv[1:]
+    if args[:1] not in (["render"], ["project"]) or len(args) != (3 if args[0] == "render" else 2):
         sys.exit(__doc__)
     if webdriver is None or not CHROMIUM or not CHROMEDRIVER:
         print("skipped: needs chromium, chromium-driver and python3-selenium")
         sys.exit(77)
     global PAGE, REPORT
     with tempfile.TemporaryDirectory() as workdir:
-        PAGE, REPORT = make_page(sys.argv[1], sys.argv[2], sys.argv[3], workdir)
+        PAGE, REPORT = make_page(args, workdir)
         result = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result
     sys.exit(0 if result.wasSuccessful() else 1)
 
