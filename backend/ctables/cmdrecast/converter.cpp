@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "atomicfile/atomicfile.h"
 #include "blanklinefilter.h"
 #include "commandstream.h"
 #include "hostcompat/mbcs.h"
@@ -182,8 +183,10 @@ int RunConverter(int argc, char** argv) {
         std::cerr << msg::kSameFile << outputPath << std::endl;
         return 1;
     }
-    std::FILE* file = std::fopen(outputPath, "w");
-    if (file == nullptr) {
+    // A regular file is written beside the target and moved over it only when complete, so a
+    // kill or a crash meanwhile leaves the previous output whole; devices and pipes are direct.
+    atomicfile::AtomicFile file;
+    if (file.Open(outputPath, atomicfile::Mode::Replace, true) != atomicfile::Result::Done) {
         PrintFileError(msg::kErrorOpeningOutput, outputPath);
         return 1;
     }
@@ -199,9 +202,14 @@ int RunConverter(int argc, char** argv) {
         else
             std::cout << (outcome.converted ? msg::kIgraphSucceeded : msg::kIgraphFailed);
     };
+    // The filter hands over its last bytes inside ConvertToFile, before the file is moved into place.
     bool written = false;
-    ConversionRecord record = ConvertToFile(input, file, options, written);
-    if (std::fclose(file) != 0) written = false;
+    ConversionRecord record = ConvertToFile(input, file.File(), options, written);
+    if (written) {
+        written = file.Commit() == atomicfile::Result::Done;
+    } else {
+        file.Abandon();
+    }
     int failed = record.stopped ? 1 : 0;
 
     if (!written) {
