@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "commandcheck.h"
 #include "kovatokensequence.h"
 #include "linescan.h"
 #include "parseerror.h"
@@ -101,12 +102,12 @@ bool CommandStream::NextCommand() {
         if (m_lineBuffer.empty()) break;
         if (m_commandText.empty()) {
             m_startLine = m_lineCount;
-            KOVATokenVector head = WithLineOffset(
-                m_lineCount - 1, [&] { return KOVATokenVector(m_lineBuffer.c_str(), m_batch, 2); });
-            m_kind = KOVATokenSequence::CommandKindOf(head.GetKind());
+            const CommandCheck head = CheckCommand(m_lineBuffer.data(), m_lineBuffer.size(), m_batch, 2);
+            if (head.failed) throw ParseError{head.error.line + m_lineCount - 1, head.error.column, head.error.code};
+            m_kind = KOVATokenSequence::CommandKindOf(head.kind);
             commentLike = m_kind == kComment || m_kind == kDocument;
-            if (!m_batch && m_kind == kOrdinary && head.Count() > 0 &&
-                head[0].GetType() == kString && head[0].Compare("DEFINE", 0, false) == 0)
+            if (!m_batch && m_kind == kOrdinary && head.count > 0 && head.heads[0].type == kString &&
+                head.heads[0].Matches("DEFINE", 0))
                 m_inMacro = true;
         }
         if (m_kind == kInlineData) {
