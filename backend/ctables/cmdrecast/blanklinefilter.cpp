@@ -38,38 +38,55 @@ void BlankLineFilter::EndLine() {
 }
 
 std::streamsize BlankLineFilter::xsputn(const char* s, std::streamsize count) {
-    std::size_t n = static_cast<std::size_t>(count);
-    std::size_t i = 0;
-    while (i < n) {
+    const char* p = s;
+    const char* const end = s + count;
+    while (p < end) {
         if (m_lineHasText) {
             // Copy through up to the end of this line.
-            const void* nl = std::memchr(s + i, '\n', n - i);
-            std::size_t end = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - s) : n;
-            Put(s + i, end - i);
-            i = end;
-            if (nl) {
-                EndLine();
-                ++i;
+            const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+            if (nl == nullptr) {
+                Put(p, static_cast<std::size_t>(end - p));
+                return count;
             }
+            Put(p, static_cast<std::size_t>(nl - p));
+            EndLine();
+            p = nl + 1;
             continue;
         }
-        char c = s[i++];
-        if (c == '\n') {
-            if (m_keepBlankLines) {
-                if (m_wroteLine) Put("\n", 1);
-                Put(m_pendingBlank.data(), m_pendingBlank.size());
-                m_wroteLine = true;
+        // At a line start, or inside the blanks that begin a line.
+        const char* t = p;
+        while (t < end && IsBlankChar(*t)) ++t;
+        if (t == end) {
+            m_pendingBlank.append(p, t);
+            return count;
+        }
+        if (*t == '\n' && !m_keepBlankLines) {
+            EndLine();  // a blank line: dropped whole
+            p = t + 1;
+            continue;
+        }
+        // This line goes out, and with it every following line that goes out too, in one piece:
+        // each line end inside the run is the separator before the next line.
+        if (m_wroteLine) Put("\n", 1);
+        Put(m_pendingBlank.data(), m_pendingBlank.size());
+        m_pendingBlank.clear();
+        m_wroteLine = true;
+        for (;;) {
+            const char* nl = static_cast<const char*>(std::memchr(t, '\n', static_cast<std::size_t>(end - t)));
+            if (nl == nullptr) {
+                Put(p, static_cast<std::size_t>(end - p));
+                m_lineHasText = true;
+                return count;
             }
-            EndLine();  // otherwise a blank line is dropped whole
-        } else if (IsBlankChar(c)) {
-            m_pendingBlank.push_back(c);
-        } else {
-            if (m_wroteLine) Put("\n", 1);
-            Put(m_pendingBlank.data(), m_pendingBlank.size());
-            m_pendingBlank.clear();
-            Put(&c, 1);
-            m_lineHasText = true;
-            m_wroteLine = true;
+            const char* next = nl + 1;
+            while (next < end && IsBlankChar(*next)) ++next;
+            if (next == end || (*next == '\n' && !m_keepBlankLines)) {
+                Put(p, static_cast<std::size_t>(nl - p));
+                EndLine();
+                p = nl + 1;
+                break;
+            }
+            t = next;
         }
     }
     return count;

@@ -107,6 +107,12 @@ bool EndsInOpenBlockComment(const std::string& text) {
     if (end > 0 && text[end - 1] == '\n') --end;
     std::size_t start = end == 0 ? 0 : text.rfind('\n', end - 1);
     start = start == std::string::npos ? 0 : start + 1;
+    // Most last lines hold no "/*" at all; only those are walked.
+    bool opens = false;
+    for (std::size_t at = text.find('/', start); at != std::string::npos && at + 1 < end && !opens;
+         at = text.find('/', at + 1))
+        opens = text[at + 1] == '*';
+    if (!opens) return false;
     const std::string line = text.substr(start, end - start);
     LexCursor cur(line.c_str());
     while (cur.Code() != 0 && !IsLineEnd(cur.Code())) {
