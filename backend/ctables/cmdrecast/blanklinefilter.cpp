@@ -25,7 +25,8 @@ void BlankLineFilter::Put(const char* s, std::size_t n) {
 
 void BlankLineFilter::Flush() {
     if (!m_buffer.empty()) {
-        if (!m_failed && std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file) != m_buffer.size())
+        if (!m_failed &&
+            std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file) != m_buffer.size())
             m_failed = true;
         m_buffer.clear();
     }
@@ -43,7 +44,8 @@ std::streamsize BlankLineFilter::xsputn(const char* s, std::streamsize count) {
     while (p < end) {
         if (m_lineHasText) {
             // Copy through up to the end of this line.
-            const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+            const char* nl =
+                static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
             if (nl == nullptr) {
                 Put(p, static_cast<std::size_t>(end - p));
                 return count;
@@ -72,7 +74,8 @@ std::streamsize BlankLineFilter::xsputn(const char* s, std::streamsize count) {
         m_pendingBlank.clear();
         m_wroteLine = true;
         for (;;) {
-            const char* nl = static_cast<const char*>(std::memchr(t, '\n', static_cast<std::size_t>(end - t)));
+            const char* nl =
+                static_cast<const char*>(std::memchr(t, '\n', static_cast<std::size_t>(end - t)));
             if (nl == nullptr) {
                 Put(p, static_cast<std::size_t>(end - p));
                 m_lineHasText = true;
