@@ -10,9 +10,21 @@ constexpr std::size_t kBufferSize = 1 << 16;
 bool IsBlankChar(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 }  // namespace
 
-BlankLineFilter::BlankLineFilter(std::FILE* file) : m_file(file) { m_buffer.reserve(kBufferSize); }
+BlankLineFilter::BlankLineFilter(std::FILE* file) : m_file(file), m_input(kBufferSize) {
+    m_buffer.reserve(kBufferSize);
+    // Small writes (a period, a line end) land in the put area without a call into the filter.
+    setp(m_input.data(), m_input.data() + m_input.size());
+}
 
-BlankLineFilter::~BlankLineFilter() { Flush(); }
+BlankLineFilter::~BlankLineFilter() {
+    Drain();
+    Flush();
+}
+
+void BlankLineFilter::Drain() {
+    if (pptr() != pbase()) Filter(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+    setp(m_input.data(), m_input.data() + m_input.size());
+}
 
 void BlankLineFilter::Put(const char* s, std::size_t n) {
     if (m_buffer.size() + n > kBufferSize) Flush();
@@ -39,6 +51,23 @@ void BlankLineFilter::EndLine() {
 }
 
 std::streamsize BlankLineFilter::xsputn(const char* s, std::streamsize count) {
+    std::size_t n = static_cast<std::size_t>(count);
+    if (n <= static_cast<std::size_t>(epptr() - pptr())) {
+        std::memcpy(pptr(), s, n);
+        pbump(static_cast<int>(n));
+        return count;
+    }
+    Drain();
+    if (n < m_input.size()) {
+        std::memcpy(pptr(), s, n);
+        pbump(static_cast<int>(n));
+    } else {
+        Filter(s, n);
+    }
+    return count;
+}
+
+void BlankLineFilter::Filter(const char* s, std::size_t count) {
     const char* p = s;
     const char* const end = s + count;
     while (p < end) {
@@ -48,7 +77,7 @@ std::streamsize BlankLineFilter::xsputn(const char* s, std::streamsize count) {
                 static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
             if (nl == nullptr) {
                 Put(p, static_cast<std::size_t>(end - p));
-                return count;
+                return;
             }
             Put(p, static_cast<std::size_t>(nl - p));
             EndLine();
@@ -60,7 +89,7 @@ std::streamsize BlankLineFilter::xsputn(const char* s, std::streamsize count) {
         while (t < end && IsBlankChar(*t)) ++t;
         if (t == end) {
             m_pendingBlank.append(p, t);
-            return count;
+            return;
         }
         if (*t == '\n' && !m_keepBlankLines) {
             EndLine();  // a blank line: dropped whole
@@ -79,7 +108,7 @@ std::streamsize BlankLineFilter::xsputn(const char* s, std::streamsize count) {
             if (nl == nullptr) {
                 Put(p, static_cast<std::size_t>(end - p));
                 m_lineHasText = true;
-                return count;
+                return;
             }
             const char* next = nl + 1;
             while (next < end && IsBlankChar(*next)) ++next;
@@ -92,17 +121,18 @@ std::streamsize BlankLineFilter::xsputn(const char* s, std::streamsize count) {
             t = next;
         }
     }
-    return count;
 }
 
 BlankLineFilter::int_type BlankLineFilter::overflow(int_type ch) {
+    Drain();
     if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
-    char c = traits_type::to_char_type(ch);
-    xsputn(&c, 1);
+    *pptr() = traits_type::to_char_type(ch);
+    pbump(1);
     return ch;
 }
 
 int BlankLineFilter::sync() {
+    Drain();
     Flush();
     if (!m_failed && std::fflush(m_file) != 0) m_failed = true;
     return m_failed ? -1 : 0;
@@ -111,6 +141,7 @@ int BlankLineFilter::sync() {
 bool BlankLineFilter::Finish() {
     if (!m_finished) {
         m_finished = true;
+        Drain();
         Put("\n", 1);  // the final line end, or the whole of an empty result
         Flush();
         if (!m_failed && std::fflush(m_file) != 0) m_failed = true;

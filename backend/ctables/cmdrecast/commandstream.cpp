@@ -11,9 +11,12 @@
 
 namespace {
 
-bool IsBlank(const std::string& s) {
-    return s.find_first_not_of(" \t\n\r") == std::string::npos;
+bool IsBlank(const char* p, const char* end) {
+    for (; p < end; ++p)
+        if (*p != ' ' && *p != '\t' && *p != '\n' && *p != '\r') return false;
+    return true;
 }
+bool IsBlank(const std::string& s) { return IsBlank(s.data(), s.data() + s.size()); }
 
 // Adds the number of lines before the scanned text to an error's line.
 template <class F>
@@ -79,7 +82,7 @@ void CommandStream::AppendLine(int index) {
         // The terminating period becomes the line end; what followed it (blanks and block
         // comments) is kept aside, so the driver can write it back after the period.
         std::size_t tail = static_cast<std::size_t>(index) + 1;
-        if (!IsBlank(m_lineBuffer.substr(tail)))
+        if (!IsBlank(m_lineBuffer.data() + tail, m_lineBuffer.data() + m_lineBuffer.size()))
             m_trailingText.assign(m_lineBuffer, tail, m_lineBuffer.size() - tail - 1);
         m_lineBuffer[static_cast<std::size_t>(index)] = '\n';
         m_lineBuffer.resize(tail);
