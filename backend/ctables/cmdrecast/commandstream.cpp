@@ -59,19 +59,22 @@ bool CommandStream::ReadFileLine(std::string& line) {
 void CommandStream::ReadLine(bool first) {
     if (first && IsBlank(m_lineBuffer)) m_lineBuffer.clear();
     if (!m_lineBuffer.empty()) return;
-    std::string& line = m_scratch;
+    // Lines are read straight into the buffer, which keeps its capacity from line to line.
+    std::string& line = m_lineBuffer;
     while (!m_atEnd) {
         if (!ReadFileLine(line)) {
-            m_lineBuffer.clear();
+            line.clear();
             m_atEnd = true;
             break;
         }
         ++m_lineCount;
         // Read as text: a carriage return before the line feed is part of the line end.
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (first && IsBlank(line)) continue;
+        if (first && IsBlank(line)) {
+            line.clear();
+            continue;
+        }
         line.push_back('\n');
-        m_lineBuffer.swap(line);
         break;
     }
 }

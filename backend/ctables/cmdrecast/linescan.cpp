@@ -147,6 +147,8 @@ int FindCommentTerminator(const std::string& line) {
 }
 
 bool IsEndDataLine(const std::string& line) {
+    // A first byte in ASCII other than E or e upper-cases to no E: most data lines end here.
+    if (line.empty() || (!IsHigh(line[0]) && line[0] != 'E' && line[0] != 'e')) return false;
     // Only the first eight bytes decide; upper-casing never changes byte lengths.
     return UpperCaseBytes(line.data(), std::min<std::size_t>(line.size(), 8)) == "END DATA";
 }
