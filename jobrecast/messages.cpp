@@ -1,6 +1,8 @@
 // The message table of jobrecast.
 #include "messages.h"
 
+#include <string>
+
 namespace {
 
 struct Text {
@@ -19,7 +21,12 @@ const Text kTexts[] = {
     {Message::CannotCreate, "Cannot create file ", ".\n"},
     {Message::CannotWrite, "Cannot write file ", ".\n"},
     {Message::CannotSerialise, "Cannot convert file ", " into XML.\n"},
+    {Message::CannotSearch, "Cannot search folder ", ".\n"},
 };
+
+std::string Count(int count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
 
 }  // namespace
 
@@ -30,4 +37,11 @@ std::string MessageText(Message message, const std::string& name) {
     }
   }
   return std::string();
+}
+
+std::string SummaryText(int jobs, int converted, int failed, int unsearchable) {
+  std::string text = Count(jobs, "job", "jobs") + ": " + std::to_string(converted) + " converted, " +
+                     std::to_string(failed) + " failed.";
+  if (unsearchable > 0) text += " " + Count(unsearchable, "folder", "folders") + " could not be searched.";
+  return text;
 }
