@@ -6,8 +6,14 @@
 
 #include "messages.h"
 #include "productionconverter.h"
+#include "programinfo.h"
 
 int main(int argc, char* argv[]) {
+  int status = 0;
+  if (recast::AnswerInfoRequest(argc, argv, "jobrecast", MessageText(Message::Help).c_str(),
+                                status)) {
+    return status;
+  }
   std::unique_ptr<ProductionConverter> converter;
   try {
     converter = std::make_unique<ProductionConverter>(

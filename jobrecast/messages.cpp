@@ -19,6 +19,20 @@ const Text kTexts[] = {
     {Message::CannotCreate, "Cannot create file ", ".\n"},
     {Message::CannotWrite, "Cannot write file ", ".\n"},
     {Message::CannotSerialise, "Cannot convert file ", " into XML.\n"},
+    {Message::Help,
+     "Usage: jobrecast oldjob.spp\n"
+     "       jobrecast --help | --version\n"
+     "\n"
+     "Converts a legacy production job (a text file) into an XML production job written\n"
+     "next to it: the name with its last four characters replaced by .spj, so oldjob.spp\n"
+     "gives oldjob.spj. An existing job file is never overwritten.\n"
+     "\n"
+     "Options:\n"
+     "  --help      show this help and exit\n"
+     "  --version   show the program name and version and exit\n"
+     "\n"
+     "Exit status: 0 when the job file was written; 1 otherwise.\n",
+     nullptr},
 };
 
 }  // namespace
