@@ -32,8 +32,11 @@ std::string QuotedList(const std::vector<std::string>& items) {
     return text + "]";
 }
 
-void WriteFramed(std::ostream& output, const std::string& text) {
+// The notes, if any, are comment lines above the command they concern.
+void WriteFramed(std::ostream& output, const std::string& text,
+                 const std::vector<std::string>& notes = std::vector<std::string>()) {
     WriteLine(output, msg::kBeginGgraph);
+    for (const std::string& note : notes) WriteCommandText(output, note, 0);
     WriteCommandText(output, text, 0);
     WriteLine(output, msg::kEndGgraph);
 }
@@ -80,6 +83,6 @@ void HandleIgraphCommand(KOVATokenSequence& sequence, std::ostream& output) {
     }
     doPostProcessing post(nullptr, nullptr, nullptr);
     post.process(&spec);
-    WriteFramed(output, AssembleGgraph(spec, post, gpl));
+    WriteFramed(output, AssembleGgraph(spec, post, gpl), spec.getNotes());
     std::cout << msg::kIgraphSucceeded;
 }
