@@ -1,22 +1,20 @@
-// Exclusive creation and complete writing of the job file.
+// The job file, written whole or not at all and never over a name that is taken.
 #include "jobfile.h"
 
-#include <cerrno>
-#include <cstdio>
+#include "atomicfile/atomicfile.h"
 
 JobFileResult WriteNewJobFile(const std::string& name, const std::string& bytes) {
-  errno = 0;
-  // "x": fail instead of truncating when the name exists, symbolic links included.
-  std::FILE* file = std::fopen(name.c_str(), "wbx");
-  if (file == nullptr) {
-    return errno == EEXIST ? JobFileResult::Exists : JobFileResult::CannotCreate;
+  // NoReplace: a file or link that appears at the name meanwhile is never replaced or written
+  // through, and a kill or crash leaves no partial job file under the name.
+  switch (atomicfile::WriteWholeFile(name, bytes, atomicfile::Mode::NoReplace)) {
+    case atomicfile::Result::Done:
+      return JobFileResult::Written;
+    case atomicfile::Result::Exists:
+      return JobFileResult::Exists;
+    case atomicfile::Result::CannotCreate:
+      return JobFileResult::CannotCreate;
+    case atomicfile::Result::CannotWrite:
+      break;
   }
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  written = std::fflush(file) == 0 && written;
-  written = std::fclose(file) == 0 && written;
-  if (!written) {
-    std::remove(name.c_str());
-    return JobFileResult::CannotWrite;
-  }
-  return JobFileResult::Written;
+  return JobFileResult::CannotWrite;
 }

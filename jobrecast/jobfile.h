@@ -5,7 +5,6 @@
 
 enum class JobFileResult { Written, Exists, CannotCreate, CannotWrite };
 
-// Creates name exclusively (an existing file, even one that appeared a moment
-// ago, is never truncated) and writes bytes in full; a file that could not be
-// written in full is removed again.
+// Writes bytes as a new file name: an existing name, even one taken a moment ago, is never
+// replaced or written through, and a kill, crash or failed write leaves nothing under the name.
 JobFileResult WriteNewJobFile(const std::string& name, const std::string& bytes);

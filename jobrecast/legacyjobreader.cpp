@@ -20,8 +20,13 @@ const char kPrintKey[] = "Print output on completion:";
 const char kFolderKey[] = "Output Folder:";
 const char kFileFormatKey[] = "Exported File Format:";
 const char kChartFormatKey[] = "Exported Chart Format:";
+// Job generators also write the chart key without "ed"; it means the same.
+const char kChartFormatShortKey[] = "Export Chart Format:";
 const char kExportObjectsKey[] = "Export Objects:";
-const char kCredentialKey[] = "PublishToWeb Authentication:";
+// A publishing line whose key begins with "Auth" (generators spell the rest in several ways,
+// "Authetication" among them) holds a stored credential.
+const char kPublishWord[] = "publishtoweb";  // both in lower case: matched in any case
+const char kCredentialKeyStart[] = "auth";
 
 // Where "Off" is looked for: the key's length, counted from the start of the line.
 constexpr Pos kPrintValueStart = sizeof kPrintKey - 1;
@@ -65,10 +70,49 @@ char FirstDigit(const std::string& line, const char* digits, Pos from) {
   return 0;
 }
 
+// Whether text has the lower-case ASCII prefix at at, in any letter case.
+bool StartsWithIgnoringCase(const std::string& text, Pos at, const char* prefix) {
+  for (; *prefix != 0; ++at, ++prefix) {
+    if (at >= text.size()) return false;
+    const char c = text[at];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != *prefix) return false;
+  }
+  return true;
+}
+
+// Where the key of the line's credential ends (its colon included), or npos when the line
+// holds no credential. The publishing word is matched in any letter case, so that no spelling
+// of a credential line lets the secret through.
+Pos CredentialKeyEnd(const std::string& line) {
+  const Pos publishLength = sizeof kPublishWord - 1;
+  for (Pos at = 0; at + publishLength <= line.size(); ++at) {
+    if (!StartsWithIgnoringCase(line, at, kPublishWord)) continue;
+    const Pos key = line.find_first_not_of(" \t", at + publishLength);
+    if (key == npos || !StartsWithIgnoringCase(line, key, kCredentialKeyStart)) continue;
+    Pos end = line.find_first_of(" \t:=", key);
+    if (end == npos) return line.size();
+    if (line[end] == ':') ++end;
+    return end;
+  }
+  return npos;
+}
+
 // A stored credential never leaves the legacy file: its line is kept as the key alone.
 std::string WithoutCredential(const std::string& line) {
-  Pos at = line.find(kCredentialKey);
-  return at == npos ? line : line.substr(0, KeyEnd(at, kCredentialKey));
+  const Pos end = CredentialKeyEnd(line);
+  return end == npos ? line : line.substr(0, end);
+}
+
+// The text between the first quote from from and the last quote of the line, when at least
+// one character lies between them; npos in start when there is none.
+void QuotedSpan(const std::string& line, char quote, Pos from, Pos& start, Pos& length) {
+  const Pos first = line.find(quote, from);
+  const Pos last = line.rfind(quote);
+  start = npos;
+  if (first != npos && last > first + 1) {
+    start = first + 1;
+    length = last - first - 1;
+  }
 }
 
 // Reads one line as a text-mode read would give it: without the line feed and
@@ -90,7 +134,7 @@ bool ProductionConverter::readLegacyJob(std::istream& in, ProductionJob& job,
   std::string line;
   do {
     ReadLine(in, line);
-    if (Contains(line, kCredentialKey)) {
+    if (CredentialKeyEnd(line) != npos) {
       // Never converted, so no part of the credential can reach an attribute.
       m_notConverted.append("\n");
       m_notConverted.append(WithoutCredential(line));
@@ -124,11 +168,17 @@ void ProductionConverter::convertSyntaxReference(const std::string& line, Produc
   const Pos keyEnd =
       isInsert ? KeyEnd(insertAt, kInsertKey) : KeyEnd(line.find(kIncludeKey), kIncludeKey);
 
-  const Pos first = line.find('\'', keyEnd);
-  const Pos last = line.rfind('\'');
-  if (first != npos && last > first + 1) {
-    syntax->setSyntaxPath(TranscodeLegacy(line.substr(first + 1, last - first - 1)));
+  // The path is between apostrophes, or between double quotes when the apostrophes give none
+  // or the path opens with a double quote (then apostrophes are part of the name: O'Neil).
+  Pos start = npos, length = 0, quotedStart = npos, quotedLength = 0;
+  QuotedSpan(line, '\'', keyEnd, start, length);
+  QuotedSpan(line, '"', keyEnd, quotedStart, quotedLength);
+  const Pos opening = line.find_first_of("'\"", keyEnd);
+  if (quotedStart != npos && (start == npos || line[opening] == '"')) {
+    start = quotedStart;
+    length = quotedLength;
   }
+  if (start != npos) syntax->setSyntaxPath(TranscodeLegacy(line.substr(start, length)));
 
   if (!isFirst) return;
   if (!isInsert) {
@@ -229,9 +279,13 @@ bool ProductionConverter::convertOutputLine(const std::string& line, ProductionO
       default:
         output.setOutputFormat(kViewer);
     }
-  } else if ((at = line.find(kChartFormatKey)) != npos) {
+  } else if ((at = line.find(kChartFormatKey)) != npos ||
+             (at = line.find(kChartFormatShortKey)) != npos) {
+    const Pos valueStart = line.compare(at, sizeof kChartFormatKey - 1, kChartFormatKey) == 0
+                               ? KeyEnd(at, kChartFormatKey) + 1
+                               : KeyEnd(at, kChartFormatShortKey) + 1;
     for (const ChartFormat& format : kChartFormats) {
-      if (Contains(line, format.name, KeyEnd(at, kChartFormatKey) + 1)) {
+      if (Contains(line, format.name, valueStart)) {
         if (format.retired != nullptr) {
           m_err << MessageText(Message::RetiredChartFormat, format.retired) << std::endl;
         }

@@ -1,6 +1,8 @@
 // The message table of jobrecast.
 #include "messages.h"
 
+#include <string>
+
 namespace {
 
 struct Text {
@@ -19,21 +21,32 @@ const Text kTexts[] = {
     {Message::CannotCreate, "Cannot create file ", ".\n"},
     {Message::CannotWrite, "Cannot write file ", ".\n"},
     {Message::CannotSerialise, "Cannot convert file ", " into XML.\n"},
+    {Message::CannotSearch, "Cannot search folder ", ".\n"},
     {Message::Help,
      "Usage: jobrecast oldjob.spp\n"
+     "       jobrecast PATH...\n"
      "       jobrecast --help | --version\n"
      "\n"
      "Converts a legacy production job (a text file) into an XML production job written\n"
      "next to it: the name with its last four characters replaced by .spj, so oldjob.spp\n"
      "gives oldjob.spj. An existing job file is never overwritten.\n"
      "\n"
+     "Given more than one path, or a folder, converts every job they name: a file whatever\n"
+     "its name, a folder searched through all its subfolders for names ending in .spp in\n"
+     "any letter case. Standard output gets one line per message, naming its job, and a\n"
+     "summary; the run goes on after a failure.\n"
+     "\n"
      "Options:\n"
      "  --help      show this help and exit\n"
      "  --version   show the program name and version and exit\n"
      "\n"
-     "Exit status: 0 when the job file was written; 1 otherwise.\n",
+     "Exit status: 0 when every job file was written; 1 otherwise.\n",
      nullptr},
 };
+
+std::string Count(int count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
 
 }  // namespace
 
@@ -44,4 +57,11 @@ std::string MessageText(Message message, const std::string& name) {
     }
   }
   return std::string();
+}
+
+std::string SummaryText(int jobs, int converted, int failed, int unsearchable) {
+  std::string text = Count(jobs, "job", "jobs") + ": " + std::to_string(converted) + " converted, " +
+                     std::to_string(failed) + " failed.";
+  if (unsearchable > 0) text += " " + Count(unsearchable, "folder", "folders") + " could not be searched.";
+  return text;
 }

@@ -12,8 +12,13 @@ enum class Message {
   CannotCreate,       // name: the job file that cannot be created
   CannotWrite,        // name: the job file that cannot be written in full
   CannotSerialise,    // name: the legacy file whose job cannot be written as XML
+  CannotSearch,       // name: a folder that cannot be searched for legacy jobs
   Help,               // the --help text on standard output: every form and option
 };
 
 // The text of message, with name inserted where the message takes one.
 std::string MessageText(Message message, const std::string& name = std::string());
+
+// The last line of a run over several jobs: how many were converted and how many failed, and
+// how many folders could not be searched when there were any.
+std::string SummaryText(int jobs, int converted, int failed, int unsearchable);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "linescan.h"
 #include "parseerror.h"
 
 namespace {
@@ -14,18 +15,23 @@ namespace {
 struct Command {
     int startLine;
     std::string text;
-    bool operator==(const Command& o) const { return startLine == o.startLine && text == o.text; }
+    std::string trailing = "";  // what followed the terminating period on its line
+    bool operator==(const Command& o) const {
+        return startLine == o.startLine && text == o.text && trailing == o.trailing;
+    }
 };
 
 std::ostream& operator<<(std::ostream& out, const Command& c) {
-    return out << c.startLine << ":[" << c.text << "]";
+    return out << c.startLine << ":[" << c.text << "][" << c.trailing << "]";
 }
 
 std::vector<Command> Split(const std::string& file, bool batch) {
     std::istringstream in(file);
     CommandStream stream(in, batch);
     std::vector<Command> commands;
-    while (!stream.NextCommand()) commands.push_back({stream.GetStartLine(), stream.GetCommandText()});
+    while (!stream.NextCommand())
+        commands.push_back(
+            {stream.GetStartLine(), stream.GetCommandText(), stream.GetTrailingText()});
     EXPECT_TRUE(stream.NextCommand());  // stays exhausted
     return commands;
 }
@@ -36,9 +42,28 @@ TEST(CommandStream, InteractiveRules) {
         std::vector<Command> commands;
     } cases[] = {
         {"\n\n\n\nFREQ x.\n", {{5, "FREQ x\n"}}},
-        {"FREQ x\n\n/ORDER=ANALYSIS.\nDESC y.", {{1, "FREQ x\n\n/ORDER=ANALYSIS\n"}, {4, "DESC y\n"}}},
+        // a blank line ends a command as a period would
+        {"FREQ x\n\n/ORDER=ANALYSIS.\nDESC y.",
+         {{1, "FREQ x\n"}, {3, "/ORDER=ANALYSIS\n"}, {4, "DESC y\n"}}},
+        {"* Tables of the survey\n\nvariable label v 'Percent'\n \t\ntables /table = a by v\n",
+         {{1, "* Tables of the survey\n"},
+          {3, "variable label v 'Percent'\n"},
+          {5, "tables /table = a by v\n"}}},
+        {"DOCUMENT first\nsecond\n\nsort cases by x\r\n\r\nFREQ x.",
+         {{1, "DOCUMENT first\nsecond\n"}, {4, "sort cases by x\n"}, {6, "FREQ x\n"}}},
+        // ... but not in a macro body, up to the line holding !ENDDEFINE
+        {"DEFINE !m()\nFREQ x\n\n/ORDER=ANALYSIS.\n* note\n\nstill.\nDESC y\n!enddefine\n\n!m.\n",
+         {{1, "DEFINE !m()\nFREQ x\n\n/ORDER=ANALYSIS\n"},
+          {5, "* note\n\nstill\n"},
+          {8, "DESC y\n!enddefine\n"},
+          {11, "!m\n"}}},
+        {"define !m() x !ENDDEFINE.\nFREQ x\n\nDESC y.\n",
+         {{1, "define !m() x !ENDDEFINE\n"}, {2, "FREQ x\n"}, {4, "DESC y\n"}}},
         {"TITLE 'A.B'.\n", {{1, "TITLE 'A.B'\n"}}},
-        {"x = 1. /* note */\ny=2.  \n", {{1, "x = 1\n"}, {2, "y=2\n"}}},
+        // what follows the period is kept aside, unless it is only blanks
+        {"x = 1. /* note */\ny=2.  \n", {{1, "x = 1\n", " /* note */"}, {2, "y=2\n"}}},
+        {"SET Printback=On .\t/* Syntax commands are displayed.\r\n",
+         {{1, "SET Printback=On \n", "\t/* Syntax commands are displayed."}}},
         {"COMPUTE z = x.y + 1.5.\n", {{1, "COMPUTE z = x.y + 1.5\n"}}},
         {"* it's a note\nstill a note.\nFREQ x.\n", {{1, "* it's a note\nstill a note\n"}, {3, "FREQ x\n"}}},
         {"FREQ x\r\n/ORDER=ANALYSIS.\r\n", {{1, "FREQ x\n/ORDER=ANALYSIS\n"}}},
@@ -66,6 +91,8 @@ TEST(CommandStream, BatchRules) {
         {"FREQ x\n   \n y.\n", {{1, "FREQ x\n   \n y\n"}}},
         {"+FREQ x\n-DESC y\n", {{1, "+FREQ x\n"}, {2, "-DESC y\n"}}},
         {"BEGIN DATA\n1 2\nEND DATA\nFREQ x\n", {{1, "BEGIN DATA\n1 2\nEND DATA\n"}, {4, "FREQ x\n"}}},
+        {"FREQ x. /* c */\nDEFINE !m()\n  y\n\n  z.\n",
+         {{1, "FREQ x\n", " /* c */"}, {2, "DEFINE !m()\n  y\n"}, {5, "  z\n"}}},
     };
     for (const Case& c : cases) EXPECT_EQ(Split(c.file, true), c.commands) << c.file;
 }
@@ -80,6 +107,28 @@ TEST(CommandStream, LinesAcrossReadBlocks) {
     EXPECT_EQ(Split(file, false), (std::vector<Command>{{1, upToCr.substr(0, block - 2) + "\n"},
                                                        {2, longLine + "\n"},
                                                        {3, "FREQ x\n"}}));
+}
+
+TEST(LineScan, MacroEndAndOpenComments) {
+    struct Case {
+        const char* text;
+        bool endDefine, openComment;
+    } cases[] = {
+        {"!ENDDEFINE\n", true, false},
+        {"  !EndDefine.\n", true, false},
+        {"!ENDDEFINEX\n", false, false},
+        {"x !ENDDEF.\n", false, false},
+        {"FREQ x /* note\n", false, true},
+        {"FREQ x /* note */\n", false, false},
+        {"a\nFREQ x /*/\n", false, true},
+        {"/* a */ x /**/\n", false, false},
+        {"TITLE '/* no comment'\n", false, false},
+        {"x /* one\nFREQ y\n", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HoldsEndDefine(c.text), c.endDefine) << c.text;
+        EXPECT_EQ(EndsInOpenBlockComment(c.text), c.openComment) << c.text;
+    }
 }
 
 TEST(CommandStream, ErrorsCarryFileLines) {

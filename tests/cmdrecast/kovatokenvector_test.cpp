@@ -20,6 +20,10 @@ TEST(Tokenizer, SplitsTextIntoTokens) {
         {"'ab'+'cd'", false, "labcd"},
         {"\"ab\" + 'cd'", false, "labcd"},
         {"'ab' + x", false, "lab o+ wX"},
+        // tabs around the '+' as real files indent continued titles
+        {"/title\n\t\t\"ab \"+\r\n\t\t\"cd\".", false, "o/ wTITLE lab cd o."},
+        {"'ab'\t+\t'cd'\tx", false, "labcd wX"},
+        {"'ab'\t+\tx", false, "lab o+ wX"},
         {"1E5 .5 . .. 5. 5.. 12ABC", false, "n1E5 n.5 o. o. o. n5. n5. o. n12 wABC"},
         {"A,B", false, "wA wB"},
         {"&** &* & * ** *> <= <> ~= &/", false, "o&** o&* o& o* o** o*> o<= o<> o~= o&/"},

@@ -16,6 +16,7 @@ TEST(OutputLines, WriteCommandTextPutsBackThePeriod) {
         std::string text;
         int indent;
         std::string written;
+        std::string trailing = "";
     } cases[] = {
         {"", 0, ""},
         {"FREQ x\n", 0, "FREQ x.\n"},
@@ -23,10 +24,11 @@ TEST(OutputLines, WriteCommandTextPutsBackThePeriod) {
         {"\n", 0, ".\n"},
         {"no line end", 1, " no line end.\n"},
         {"a\n  b\n", 0, "a\n  b.\n"},
+        {"SET x \n", 0, "SET x .\t/* note */\n", "\t/* note */"},
     };
     for (const Case& c : cases) {
         std::ostringstream out;
-        WriteCommandText(out, c.text, c.indent);
+        WriteCommandText(out, c.text, c.indent, c.trailing);
         EXPECT_EQ(out.str(), c.written) << c.text;
     }
     std::ostringstream out;
@@ -73,6 +75,38 @@ TEST(BlankLineFilter, DropsBlankLinesAndEndsWithOneLineEnd) {
     for (const Case& c : cases)
         for (std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{1000}})
             EXPECT_EQ(Filter(c.text, piece), c.file) << c.text << " in pieces of " << piece;
+}
+
+// Inline data records reach the file blank or not; blank lines around them still go.
+TEST(BlankLineFilter, KeepsBlankLinesWhileTold) {
+    struct Case {
+        std::string before, kept, after;
+        std::string file;
+    } cases[] = {
+        {"a.\n\n", "BEGIN DATA\n\n \t\n1\nEND DATA.\n", "\nb.\n",
+         "a.\nBEGIN DATA\n\n \t\n1\nEND DATA.\nb.\n"},
+        {"", "\n\nx\n", "\n", "\n\nx\n"},
+    };
+    for (const Case& c : cases) {
+        std::FILE* file = std::tmpfile();
+        {
+            BlankLineFilter filter(file);
+            std::ostream out(&filter);
+            out << c.before;
+            {
+                BlankLinesKept records(out);
+                out << c.kept;
+            }
+            out << c.after;
+            out.flush();
+            EXPECT_TRUE(filter.Finish());
+        }
+        std::rewind(file);
+        std::string bytes;
+        for (int ch; (ch = std::fgetc(file)) != EOF;) bytes.push_back(static_cast<char>(ch));
+        std::fclose(file);
+        EXPECT_EQ(bytes, c.file) << c.kept;
+    }
 }
 
 TEST(BlankLineFilter, ReportsWriteFailure) {

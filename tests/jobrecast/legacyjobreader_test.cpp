@@ -67,6 +67,23 @@ TEST(LegacyJobReader, FillsTheJobAndKeepsTheLegacyText) {
        "job() output()",
        "\nPublishToWeb Authentication:\nPublishToWeb UsrID: me\nx PublishToWeb Authentication:",
        "\nPublishToWeb Authentication:\nPublishToWeb UsrID: me\nx PublishToWeb Authentication:"},
+      // Every key beginning with Auth, in any letter case and spelling, is a credential.
+      {"*PublishToWeb Authetication: s3cret.\n*publishtoweb\tAUTH=s3cret\n*PublishToWeb Auths3cret\n"
+       "*PublishToWeb AuthToken s3cret:x\n*PublishToWeb Author: me",
+       "job() output()",
+       "\n*PublishToWeb Authetication:\n*publishtoweb\tAUTH\n*PublishToWeb Auths3cret\n"
+       "*PublishToWeb AuthToken\n*PublishToWeb Author:",
+       "\n*PublishToWeb Authetication:\n*publishtoweb\tAUTH\n*PublishToWeb Auths3cret\n"
+       "*PublishToWeb AuthToken\n*PublishToWeb Author:"},
+      // Double quotes hold the path when apostrophes give none, or when the path opens with one.
+      {"INCLUDE FILE=\"C:\\proj\\part1.sps\".\nINSERT FILE=\"O'Neil's.sps\"\nINSERT FILE=\"a'b.sps\"\n"
+       "INSERT FILE=\"\" 'x'\nINSERT FILE='q \"1\".sps'\nINSERT FILE=\"\"",
+       "job(syntaxErrorHandling=stop syntaxFormat=batch) output() syntax(syntaxPath=C:\\proj\\part1.sps) "
+       "syntax(syntaxPath=O'Neil's.sps) syntax(syntaxPath=a'b.sps) syntax(syntaxPath=x) "
+       "syntax(syntaxPath=q \"1\".sps) syntax()",
+       "\nINCLUDE FILE=\"C:\\proj\\part1.sps\".\nINSERT FILE=\"O'Neil's.sps\"\nINSERT FILE=\"a'b.sps\"\n"
+       "INSERT FILE=\"\" 'x'\nINSERT FILE='q \"1\".sps'\nINSERT FILE=\"\"",
+       ""},
   };
   for (const Reading& c : cases) {
     std::ostringstream err;
@@ -125,6 +142,10 @@ TEST(LegacyJobReader, OutputLinesSetTheOutputElement) {
       {"job.spp", {"Exported Chart Format: Bitmap", "Exported Chart Format: GIF"},
        "output(imageFormat=bmp)", ""},
       {"job.spp", {"Exported Chart Format:Bitmap"}, "output()", ""},  // the "B" is skipped
+      // Generators also write the key without "ed".
+      {"job.spp", {"*Export Chart Format: JPEG File."}, "output(imageFormat=jpg)", ""},
+      {"job.spp", {"*Export Chart Format: PICT"}, "output(imageFormat=png)", kPict},
+      {"job.spp", {"*Export Chart Format:Bitmap"}, "output()", ""},
       // The folder, then the job file's last component with its extension cut to ".".
       {"D:\\jobs\\old.spp", {"Output Folder: C:\\out. \t"}, "output(outputPath=C:\\out\\old.)", ""},
       {"old.spp", {"Output Folder: C:\\out."}, "output(outputPath=C:\\out\\old.)", ""},

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs each case under cases/: copies its input/ into a fresh folder, runs jobrecast
 # there with the words of `args` (default: job.spp), then checks the exit status
-# (`status`, default 0), standard error (`stderr`, default empty), that every job
-# file of expected/ is valid XML of the job schema, and that the folder then holds
-# exactly input/ overlaid with expected/ (dates replaced by DATE): nothing extra,
-# nothing changed. An `fsize` file limits the size of written files (KiB).
+# (`status`, default 0), standard output and standard error (`stdout`, `stderr`, default
+# empty), that every job file of expected/ is valid XML of the job schema, and that the
+# folder then holds exactly input/ overlaid with expected/ (dates replaced by DATE):
+# nothing extra, nothing changed. An `fsize` file limits the size of written files (KiB).
 # Usage: run_cases.sh JOBRECAST SPJCHECK SCHEMA CASES
 set -u
 shopt -s nullglob
@@ -27,17 +27,19 @@ for case in "$cases"/*/; do
     cd "$work" || exit 99
     if [ -f "$case/fsize" ]; then trap '' XFSZ; ulimit -f "$(cat "$case/fsize")"; fi
     exec "$jobrecast" "${args[@]}"
-  ) 2> "$scratch/$name/stderr"
+  ) > "$scratch/$name/stdout" 2> "$scratch/$name/stderr"
   status=$?
 
   problems=()
   expected_status=$(cat "$case/status" 2>/dev/null || echo 0)
   [ "$status" = "$expected_status" ] || problems+=("exit status $status, expected $expected_status")
-  expected_stderr=$case/stderr
-  [ -f "$expected_stderr" ] || expected_stderr=/dev/null
-  diff -u "$expected_stderr" "$scratch/$name/stderr" > "$scratch/$name/stderr.diff" ||
-    problems+=("standard error differs:
-$(cat "$scratch/$name/stderr.diff")")
+  for stream in stdout stderr; do
+    expected_stream=$case/$stream
+    [ -f "$expected_stream" ] || expected_stream=/dev/null
+    diff -u "$expected_stream" "$scratch/$name/$stream" > "$scratch/$name/$stream.diff" ||
+      problems+=("$stream differs:
+$(cat "$scratch/$name/$stream.diff")")
+  done
   if [ -d "$case/expected" ]; then
     while IFS= read -r job; do
       [ -f "$work/$job" ] && ! "$spjcheck" "$schema" "$work/$job" 2>&1 &&

@@ -55,7 +55,12 @@ std::streamsize BlankLineFilter::xsputn(const char* s, std::streamsize count) {
         }
         char c = s[i++];
         if (c == '\n') {
-            EndLine();  // a blank line: dropped whole
+            if (m_keepBlankLines) {
+                if (m_wroteLine) Put("\n", 1);
+                Put(m_pendingBlank.data(), m_pendingBlank.size());
+                m_wroteLine = true;
+            }
+            EndLine();  // otherwise a blank line is dropped whole
         } else if (IsBlankChar(c)) {
             m_pendingBlank.push_back(c);
         } else {
@@ -91,4 +96,13 @@ bool BlankLineFilter::Finish() {
         if (!m_failed && std::fflush(m_file) != 0) m_failed = true;
     }
     return !m_failed;
+}
+
+BlankLinesKept::BlankLinesKept(std::ostream& output)
+    : m_filter(dynamic_cast<BlankLineFilter*>(output.rdbuf())) {
+    if (m_filter) m_filter->KeepBlankLines(true);
+}
+
+BlankLinesKept::~BlankLinesKept() {
+    if (m_filter) m_filter->KeepBlankLines(false);
 }

@@ -1,9 +1,11 @@
 // The output file's stream: drops every line made only of blanks, tabs, carriage
-// returns and line feeds as the text is written, and ends the file with exactly one
-// line end. One pass, constant memory, so it works on pipes and devices too.
+// returns and line feeds as the text is written (except while told to keep them, for
+// the records of inline data), and ends the file with exactly one line end. One pass,
+// constant memory, so it works on pipes and devices too.
 #pragma once
 
 #include <cstdio>
+#include <ostream>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@ public:
     // Ends the last line, writes the final line end and flushes; false when any write failed.
     bool Finish();
     bool Failed() const { return m_failed; }
+    // While set, blank lines reach the file too: in inline data a blank line is a record.
+    void KeepBlankLines(bool keep) { m_keepBlankLines = keep; }
 
 protected:
     int_type overflow(int_type ch) override;
@@ -33,6 +37,20 @@ private:
     std::string m_pendingBlank;   // the current line while it holds only blank characters
     bool m_lineHasText = false;   // the current line has shown a non-blank character
     bool m_wroteLine = false;     // at least one line reached the file
+    bool m_keepBlankLines = false;
     bool m_failed = false;
     bool m_finished = false;
+};
+
+// Keeps blank lines for as long as it lives when output writes through a BlankLineFilter;
+// any other stream keeps them anyway.
+class BlankLinesKept {
+public:
+    explicit BlankLinesKept(std::ostream& output);
+    ~BlankLinesKept();
+    BlankLinesKept(const BlankLinesKept&) = delete;
+    BlankLinesKept& operator=(const BlankLinesKept&) = delete;
+
+private:
+    BlankLineFilter* m_filter;
 };

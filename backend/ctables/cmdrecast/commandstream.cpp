@@ -1,5 +1,5 @@
-// Command delimiting: interactive commands end at a terminating period, batch commands
-// when the next line does not begin with a blank; data blocks end at END DATA.
+// Command delimiting: interactive commands end at a terminating period or a blank line,
+// batch commands when the next line does not begin with a blank; data blocks end at END DATA.
 #include "commandstream.h"
 
 #include <cstring>
@@ -75,9 +75,13 @@ void CommandStream::ReadLine(bool first) {
 void CommandStream::AppendLine(int index) {
     if (m_lineBuffer.empty()) return;
     if (index >= 0) {
-        // The terminating period becomes the line end; what followed it is dropped.
+        // The terminating period becomes the line end; what followed it (blanks and block
+        // comments) is kept aside, so the driver can write it back after the period.
+        std::size_t tail = static_cast<std::size_t>(index) + 1;
+        if (!IsBlank(m_lineBuffer.substr(tail)))
+            m_trailingText.assign(m_lineBuffer, tail, m_lineBuffer.size() - tail - 1);
         m_lineBuffer[static_cast<std::size_t>(index)] = '\n';
-        m_lineBuffer.resize(static_cast<std::size_t>(index) + 1);
+        m_lineBuffer.resize(tail);
     }
     m_commandText += m_lineBuffer;
     m_lineBuffer.clear();
@@ -85,6 +89,7 @@ void CommandStream::AppendLine(int index) {
 
 bool CommandStream::NextCommand() {
     m_commandText.clear();
+    m_trailingText.clear();
     m_startLine = 0;
     m_kind = kOrdinary;
     bool commentLike = false;
@@ -96,10 +101,13 @@ bool CommandStream::NextCommand() {
         if (m_lineBuffer.empty()) break;
         if (m_commandText.empty()) {
             m_startLine = m_lineCount;
-            m_kind = WithLineOffset(m_lineCount - 1, [&] {
-                return KOVATokenSequence::CommandKindOf(KOVATokenVector(m_lineBuffer.c_str(), m_batch, 2).GetKind());
-            });
+            KOVATokenVector head = WithLineOffset(
+                m_lineCount - 1, [&] { return KOVATokenVector(m_lineBuffer.c_str(), m_batch, 2); });
+            m_kind = KOVATokenSequence::CommandKindOf(head.GetKind());
             commentLike = m_kind == kComment || m_kind == kDocument;
+            if (!m_batch && m_kind == kOrdinary && head.Count() > 0 &&
+                head[0].GetType() == kString && head[0].Compare("DEFINE", 0, false) == 0)
+                m_inMacro = true;
         }
         if (m_kind == kInlineData) {
             if (!m_commandText.empty()) done = IsEndDataLine(m_lineBuffer);
@@ -118,7 +126,14 @@ bool CommandStream::NextCommand() {
             AppendLine(index);
             m_lineBuffer.swap(m_current);
         } else {
+            // A blank line ends the command as a period would, except in a macro body, which
+            // the language keeps as one text up to !ENDDEFINE.
+            if (!m_inMacro && IsBlank(m_lineBuffer)) {
+                m_lineBuffer.clear();
+                break;
+            }
             int index = WithLineOffset(m_lineCount - 1, [&] { return FindTerminator(m_lineBuffer, commentLike); });
+            if (m_inMacro && HoldsEndDefine(m_lineBuffer)) m_inMacro = false;
             AppendLine(index);
             done = index >= 0;
         }

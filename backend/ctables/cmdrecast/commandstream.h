@@ -1,5 +1,5 @@
 // Splits an input syntax file into commands under interactive or batch rules,
-// passing comments, documents and inline data blocks through, and counting lines.
+// passing comments, documents, inline data blocks and macro bodies through, and counting lines.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +17,9 @@ public:
     const std::string& GetCommandText() const { return m_commandText; }
     // File line of the command's first line; 0 when there is no command.
     int GetStartLine() const { return m_commandText.empty() ? 0 : m_startLine; }
+    // What followed the terminating period on its line (block comments and the blanks around
+    // them), without the line end; empty when that was only blanks or there was no period.
+    const std::string& GetTrailingText() const { return m_trailingText; }
 
 private:
     enum Kind { kOrdinary = 0, kComment = 1, kDocument = 2, kInlineData = 3 };
@@ -32,7 +35,10 @@ private:
     int m_lineCount = 0;
     int m_startLine = 0;
     int m_kind = kOrdinary;
+    // Interactive rules: between a DEFINE command's first line and the line holding !ENDDEFINE.
+    bool m_inMacro = false;
     std::string m_commandText;
+    std::string m_trailingText;
     std::string m_lineBuffer;  // the line being examined; in batch mode the look-ahead line
     std::string m_scratch;     // reused for every line read, so reading allocates only for long lines
     std::string m_current;     // batch mode: the line whose end is being decided

@@ -13,6 +13,7 @@
 #include "hostcompat/mbcs.h"
 #include "igraphstep.h"
 #include "kovatokensequence.h"
+#include "linescan.h"
 #include "messages.h"
 #include "outputlines.h"
 #include "programinfo.h"
@@ -32,29 +33,45 @@ bool StartsWithByteOrderMark(const std::string& text) {
     return text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0;
 }
 
-// Copies one command through or hands it to its conversion step.
-void ConvertCommand(std::ostream& output, const std::string& text, int startLine, bool batch) {
+// The command as its commented-out copy shows it: what followed the period on its last
+// line stays on that line.
+std::string WithTrailingText(const std::string& text, const std::string& trailing) {
+    if (trailing.empty()) return text;
+    return text.substr(0, text.size() - 1) + trailing + "\n";
+}
+
+// Copies one command through or hands it to its conversion step; trailing is what
+// followed its terminating period on that line.
+void ConvertCommand(std::ostream& output, const std::string& text, const std::string& trailing,
+                    int startLine, bool batch) {
     // The whole command is checked for lexical errors; its tokens are kept only when
     // a conversion step will read them.
     auto sequence = std::make_unique<KOVATokenSequence>(text.c_str(), batch, 0, 2);
-    bool syntax = sequence->GetCommandKind() == 0 && sequence->Next();
+    int kind = sequence->GetCommandKind();
+    bool syntax = kind == 0 && sequence->Next();
     bool tables = syntax && sequence->Compare("TABLES", 3) == 0;
     bool igraph = syntax && !tables && sequence->Compare("IGRAPH", 3) == 0;
     if (tables || igraph) sequence = std::make_unique<KOVATokenSequence>(text.c_str(), batch, 0);
     if (tables) {
         WriteLine(output, msg::kBeginTablesComment);
-        WriteCommandText(output, CommentOutCommand(text), 1);
+        WriteCommandText(output, CommentOutCommand(WithTrailingText(text, trailing)), 1);
         WriteCommandText(output, msg::kEndTablesComment, 0);
         sequence->SetPosition(0);
         HandleTablesCommand(output, std::move(sequence), startLine - 1);
     } else if (igraph) {
         WriteLine(output, msg::kBeginIgraphComment);
-        WriteCommandText(output, CommentOutCommand(text), 1);
+        WriteCommandText(output, CommentOutCommand(WithTrailingText(text, trailing)), 1);
         WriteLine(output, msg::kEndIgraphComment);
         sequence->SetPosition(0);
         HandleIgraphCommand(*sequence, output);
-    } else {
+    } else if (kind == 3) {
+        BlankLinesKept records(output);  // a blank line of inline data is a case
         WriteCommandText(output, text, 0);
+    } else if (kind == 0 && EndsInOpenBlockComment(text)) {
+        // The period must end the command, not the comment its line end closed.
+        WriteCommandText(output, WithTrailingText(text, " */"), 0, trailing);
+    } else {
+        WriteCommandText(output, text, 0, trailing);
     }
 }
 
@@ -68,13 +85,14 @@ int ConvertCommands(std::istream& input, std::ostream& output, bool batch) {
         try {
             if (stream.NextCommand()) return 0;
             const std::string& text = stream.GetCommandText();
+            const std::string& trailing = stream.GetTrailingText();
             startLine = stream.GetStartLine();
             if (firstCommand && StartsWithByteOrderMark(text)) {
                 // The mark goes to the front of the output, not into the command.
                 output.write(text.data(), 3);
-                ConvertCommand(output, text.substr(3), startLine, batch);
+                ConvertCommand(output, text.substr(3), trailing, startLine, batch);
             } else {
-                ConvertCommand(output, text, startLine, batch);
+                ConvertCommand(output, text, trailing, startLine, batch);
             }
             firstCommand = false;
         } catch (ParseError& error) {

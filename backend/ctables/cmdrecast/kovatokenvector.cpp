@@ -27,11 +27,6 @@ public:
 
 private:
     [[noreturn]] void Fail(int code) { throw ParseError{m_cur.line, m_cur.Column(), code}; }
-    void SkipBlanksAndLineEnds() {
-        while (m_cur.Code() == ' ' || IsLineEnd(m_cur.Code())) {
-            if (IsLineEnd(m_cur.Code())) m_cur.SkipLineEnd(); else m_cur.Advance();
-        }
-    }
 
     LexCursor m_cur;
     KOVATokenVector& m_tokens;
@@ -59,12 +54,13 @@ bool Scanner::ScanLiteral() {
             piece = m_cur.Position();
             continue;
         }
-        SkipBlanksAndLineEnds();
+        // Tabs are white space here as everywhere: files indent continued titles with them.
+        m_cur.SkipWhitespace();
         if (m_cur.Code() != '+') break;
         // A '+' joins the next literal; one not followed by a quote is left as an operator.
         const LexCursor beforePlus = m_cur;
         m_cur.Advance();
-        SkipBlanksAndLineEnds();
+        m_cur.SkipWhitespace();
         if (m_cur.Code() != '"' && m_cur.Code() != '\'') {
             m_cur = beforePlus;
             break;

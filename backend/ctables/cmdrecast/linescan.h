@@ -13,3 +13,10 @@ int FindCommentTerminator(const std::string& line);
 
 // True when the first eight characters, upper-cased, are "END DATA".
 bool IsEndDataLine(const std::string& line);
+
+// True when the line holds the word !ENDDEFINE (any letter case), which closes a macro body.
+bool HoldsEndDefine(const std::string& line);
+
+// True when the last line of a command text ends inside a block comment (one that only its
+// line end closes): a period written after it would be comment text, not a terminator.
+bool EndsInOpenBlockComment(const std::string& text);

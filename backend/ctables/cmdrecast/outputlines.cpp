@@ -1,13 +1,15 @@
 // Command and diagnostic line forms of the output file.
 #include "outputlines.h"
 
-void WriteCommandText(std::ostream& output, const std::string& text, int indent) {
+void WriteCommandText(std::ostream& output, const std::string& text, int indent,
+                      const std::string& trailing) {
     if (text.empty()) return;
     for (int i = 0; i < indent; ++i) output.put(' ');
     std::size_t length = text.size();
     if (text[length - 1] == '\n') --length;
     output.write(text.data(), static_cast<std::streamsize>(length));
     if (length == 0 || text[length - 1] != '.') output.put('.');
+    output << trailing;
     output.put('\n');
 }
 

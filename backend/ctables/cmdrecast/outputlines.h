@@ -5,8 +5,10 @@
 #include <string>
 
 // Writes a command: indent blanks, the text without its final line feed, a period
-// unless it already ends in one, and a line end. An empty text writes nothing.
-void WriteCommandText(std::ostream& output, const std::string& text, int indent);
+// unless it already ends in one, trailing (what followed the period on its line) and a
+// line end. An empty text writes nothing.
+void WriteCommandText(std::ostream& output, const std::string& text, int indent,
+                      const std::string& trailing = std::string());
 
 // A diagnostic as its own comment command: "*****", the message, a period where missing.
 void WriteErrorLine(std::ostream& output, const std::string& message);

@@ -2,6 +2,7 @@
 DATA LIST FREE / x y.
 BEGIN DATA
 1 2
+
 3 4.
 END DATA.
 FREQ x

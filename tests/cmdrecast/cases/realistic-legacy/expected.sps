@@ -24,6 +24,7 @@ DATA LIST FREE / id region income.
 BEGIN DATA
 1 1 1200.50
 2 2 'n/a'
+
 3 1 980.
 END DATA.
 COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.

@@ -1,0 +1,27 @@
+// Whole-file writing through an atomic output, the same on every platform.
+#include <cerrno>
+
+#include "atomicfile/atomicfile.h"
+
+namespace atomicfile {
+
+Result WriteWholeFile(const std::string& target, const std::string& bytes, Mode mode, int* error) {
+    AtomicFile file;
+    Result result = file.Open(target, mode, false);
+    int failure = file.Error();
+    if (result == Result::Done) {
+        errno = 0;
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file.File()) == bytes.size()) {
+            result = file.Commit();
+            failure = file.Error();
+        } else {
+            failure = errno != 0 ? errno : EIO;
+            file.Abandon();
+            result = Result::CannotWrite;
+        }
+    }
+    if (error != nullptr) *error = failure;
+    return result;
+}
+
+}  // namespace atomicfile

@@ -1,0 +1,75 @@
+// Output files that are either complete or absent: a kill, a crash or a power cut while one is
+// written never leaves a half-written file under the target's name.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace atomicfile {
+
+// What happens to a file that exists under the target's name when the output is moved there.
+enum class Mode {
+    Replace,    // the new file takes its place (its permission bits are kept)
+    NoReplace,  // it is never replaced or written through, even when it appears meanwhile
+};
+
+enum class Result {
+    Done,
+    Exists,        // NoReplace: the target name is taken (a file, a folder or a link)
+    CannotCreate,  // the output cannot be created (Error() tells why)
+    CannotWrite,   // it could not be written, flushed or moved into place in full
+};
+
+// One output file being written. A regular file (or a name not taken yet) is written to a
+// temporary file created exclusively in the target's folder and moved into place by Commit()
+// only when it is complete and on disk; a device or pipe (a terminal, /dev/stdout, a FIFO) is
+// written directly in Replace mode. Until Commit(), the target is untouched. The temporary file
+// is removed on every failure, by Abandon(), by the destructor of an output not committed, and
+// (POSIX) when the process ends on SIGINT, SIGTERM or SIGHUP whose action was the default.
+// Each object belongs to one thread; different objects may be used on different threads.
+class AtomicFile {
+public:
+    AtomicFile() = default;
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Opens the output for target. text: line ends are written in the platform's text form
+    // (CR LF on Windows), as fopen's "w" would. At most one Open() per object.
+    Result Open(const std::string& target, Mode mode, bool text = false);
+
+    // The stream to write to after a successful Open(); null before and after. Never fclose it.
+    std::FILE* File() const { return m_file; }
+
+    // Flushes, syncs, closes and moves the file into place. Anything but Done leaves the target
+    // as it was (in NoReplace mode: the file found there) and the temporary file removed.
+    Result Commit();
+
+    // Closes and removes the temporary file; the target is untouched. A directly written
+    // device keeps what was written.
+    void Abandon();
+
+    // True when the output goes straight to a device or pipe, without a temporary file.
+    bool IsDirect() const { return m_direct; }
+
+    // The system error number (errno) of the last failure, 0 when none.
+    int Error() const { return m_error; }
+
+private:
+    Result Fail(Result result, int error);
+
+    std::FILE* m_file = nullptr;
+    std::string m_target;     // where Commit() moves the file
+    std::string m_temporary;  // empty when written directly
+    Mode m_mode = Mode::Replace;
+    bool m_direct = false;
+    int m_slot = -1;  // the temporary file's entry in the clean-up list (POSIX signals)
+    int m_error = 0;
+};
+
+// Writes bytes as the whole content of target through an AtomicFile (binary). error, when not
+// null, receives Error() of a failure.
+Result WriteWholeFile(const std::string& target, const std::string& bytes, Mode mode,
+                      int* error = nullptr);
+
+}  // namespace atomicfile

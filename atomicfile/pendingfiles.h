@@ -1,0 +1,15 @@
+// The temporary files being written, for removal when the process is ended by a signal.
+#pragma once
+
+namespace atomicfile {
+
+// Adds path to the list; the returned slot is passed to ForgetPendingFile. -1 when the list is
+// full or the path too long: that file is then simply not removed on a signal. Installs the
+// signal handlers on first use, for those of SIGINT, SIGTERM and SIGHUP whose action is the
+// default (a program's own handler, or an ignored SIGHUP under nohup, is left alone).
+int RememberPendingFile(const char* path);
+
+// Takes slot (-1 is allowed) off the list.
+void ForgetPendingFile(int slot);
+
+}  // namespace atomicfile

@@ -1,0 +1,104 @@
+// The list of temporary files to remove on SIGINT, SIGTERM and SIGHUP. The handler may run on
+// any thread while others add and remove entries, and may only make async-signal-safe calls:
+// the list is a fixed array of slots, each guarded by a sequence number that the handler reads
+// before and after copying the path, so it never acts on a path that changed under it.
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstddef>
+#include <cstring>
+#include <mutex>
+
+#include "pendingfiles.h"
+
+namespace atomicfile {
+namespace {
+
+constexpr int kSlots = 64;
+constexpr std::size_t kPathSize = 4096;
+const int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+enum SlotState : int { kFree, kBusy, kLive };
+
+struct Slot {
+    std::atomic<int> state{kFree};
+    std::atomic<unsigned> sequence{0};  // odd while the path is being changed
+    std::atomic<char> path[kPathSize];
+};
+
+Slot g_slots[kSlots];
+std::once_flag g_handlersOnce;
+
+void RemovePendingFiles() {
+    char path[kPathSize];
+    for (Slot& slot : g_slots) {
+        const unsigned before = slot.sequence.load(std::memory_order_acquire);
+        if ((before & 1u) != 0 || slot.state.load(std::memory_order_acquire) != kLive) continue;
+        std::size_t i = 0;
+        for (; i + 1 < kPathSize; ++i) {
+            // Acquire: the second reading of the sequence cannot move before these.
+            path[i] = slot.path[i].load(std::memory_order_acquire);
+            if (path[i] == '\0') break;
+        }
+        path[i] = '\0';
+        if (slot.sequence.load(std::memory_order_relaxed) == before) unlink(path);
+    }
+}
+
+void OnSignal(int signal) {
+    const int savedErrno = errno;
+    RemovePendingFiles();
+    // The default action follows as soon as the handler returns (the signal is blocked until then).
+    struct sigaction defaultAction {};
+    defaultAction.sa_handler = SIG_DFL;
+    sigemptyset(&defaultAction.sa_mask);
+    sigaction(signal, &defaultAction, nullptr);
+    raise(signal);
+    errno = savedErrno;
+}
+
+void InstallHandlers() {
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    for (int signal : kSignals) sigaddset(&action.sa_mask, signal);
+    for (int signal : kSignals) {
+        struct sigaction current {};
+        if (sigaction(signal, nullptr, &current) != 0) continue;
+        if ((current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_DFL) {
+            sigaction(signal, &action, nullptr);
+        }
+    }
+}
+
+}  // namespace
+
+int RememberPendingFile(const char* path) {
+    std::call_once(g_handlersOnce, InstallHandlers);
+    const std::size_t length = std::strlen(path);
+    if (length >= kPathSize) return -1;
+    for (int index = 0; index < kSlots; ++index) {
+        Slot& slot = g_slots[index];
+        int expected = kFree;
+        if (!slot.state.compare_exchange_strong(expected, kBusy, std::memory_order_acquire)) continue;
+        slot.sequence.fetch_add(1, std::memory_order_acq_rel);
+        for (std::size_t i = 0; i <= length; ++i) slot.path[i].store(path[i], std::memory_order_relaxed);
+        slot.sequence.fetch_add(1, std::memory_order_release);
+        slot.state.store(kLive, std::memory_order_release);
+        return index;
+    }
+    return -1;
+}
+
+void ForgetPendingFile(int slot) {
+    if (slot < 0 || slot >= kSlots) return;
+    Slot& entry = g_slots[slot];
+    entry.state.store(kBusy, std::memory_order_release);
+    // A handler that copied the path before this point sees the sequence change and skips it.
+    entry.sequence.fetch_add(2, std::memory_order_acq_rel);
+    entry.state.store(kFree, std::memory_order_release);
+}
+
+}  // namespace atomicfile

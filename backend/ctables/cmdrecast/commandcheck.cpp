@@ -1,0 +1,359 @@
+// The copy-through check: the tokenizer's rules walked over bytes. ASCII bytes are always
+// characters of their own; the host is asked only for the length of other characters. Lines
+// are counted as the tokenizer counts them; a column is worked out only for an error.
+#include "commandcheck.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+
+#include "hostcompat/mbcs.h"
+#include "kovatokentypes.h"
+
+namespace {
+
+enum : std::uint8_t {
+    kSpace = 1,      // blank or tab
+    kLineEnd = 2,    // line feed or carriage return
+    kWordStart = 4,  // bytes from 0x80 up are word characters too
+    kWordCont = 8,
+    kDigit = 16,
+    kOperatorByte = 32,  // one of the single-character operators
+    kHigh = 64,          // begins a character whose length the host decides
+};
+
+struct ByteClasses {
+    std::uint8_t bits[256];
+    constexpr ByteClasses() : bits() {
+        for (int c = 'A'; c <= 'Z'; ++c) bits[c] = kWordStart | kWordCont;
+        for (int c = 'a'; c <= 'z'; ++c) bits[c] = kWordStart | kWordCont;
+        for (int c = '0'; c <= '9'; ++c) bits[c] = kDigit | kWordCont;
+        bits[int('$')] = bits[int('@')] = bits[int('#')] = kWordStart | kWordCont;
+        bits[int('.')] = kWordCont | kOperatorByte;
+        bits[int('_')] = kWordCont | kOperatorByte;
+        bits[int(' ')] = bits[int('\t')] = kSpace;
+        bits[int('\n')] = bits[int('\r')] = kLineEnd;
+        for (const char* op = "<>=~+-*/(),:;?%|&{}[]"; *op != '\0'; ++op)
+            bits[static_cast<unsigned char>(*op)] |= kOperatorByte;
+        for (int c = 0x80; c < 256; ++c) bits[c] = kWordStart | kWordCont | kHigh;
+    }
+};
+constexpr ByteClasses kClasses{};
+
+inline std::uint8_t ClassOf(char c) { return kClasses.bits[static_cast<unsigned char>(c)]; }
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Operators of two characters; "&**" is "&*" followed by one more "*".
+bool IsOperatorPair(char a, char b) {
+    switch (a) {
+        case '<':
+            return b == '=' || b == '>';
+        case '>':
+            return b == '=';
+        case '~':
+            return b == '=';
+        case '*':
+            return b == '*' || b == '>';
+        case '&':
+            return b == '*' || b == '/';
+        default:
+            return false;
+    }
+}
+
+// Numbers longer than this, or with an exponent, are converted to learn whether they fit a
+// double; shorter plain decimals always do (at least 1e-299, less than 1e300).
+constexpr std::ptrdiff_t kPlainNumberLimit = 300;
+
+class Checker {
+  public:
+    Checker(const char* text, std::size_t length, CommandCheck& out)
+        : m_p(text), m_end(text + length), m_lineStart(text), m_out(out) {}
+
+    void Run(bool batch, int limit);
+
+  private:
+    // Byte length of the character at q, which begins with a byte from 0x80 up.
+    int CharLength(const char* q) const {
+        int n = KOVAMBmblen_A(q, static_cast<std::size_t>(m_end - q) + 1);
+        return n < 1 ? 1 : n;
+    }
+    void StepChar() { m_p += (ClassOf(*m_p) & kHigh) ? CharLength(m_p) : 1; }
+    void SkipLineEnd() {
+        char first = *m_p++;
+        if ((*m_p == '\n' || *m_p == '\r') && *m_p != first) ++m_p;
+        ++m_line;
+        m_lineStart = m_p;
+    }
+    void SkipBlockComment() {
+        m_p += 2;
+        for (;;) {
+            char c = *m_p;
+            if (c == '\0' || c == '\n' || c == '\r') return;
+            if (c == '*' && m_p[1] == '/') {
+                m_p += 2;
+                return;
+            }
+            StepChar();
+        }
+    }
+    // White space and block comments before a token.
+    void SkipGap() {
+        for (;;) {
+            std::uint8_t cls = ClassOf(*m_p);
+            if (cls & kSpace) {
+                ++m_p;
+            } else if (cls & kLineEnd) {
+                SkipLineEnd();
+            } else if (*m_p == '/' && m_p[1] == '*') {
+                SkipBlockComment();
+            } else {
+                return;
+            }
+        }
+    }
+    // White space around the "+" that joins the pieces of a literal.
+    void SkipJoinSpace() {
+        for (;;) {
+            if (*m_p == ' ' || *m_p == '\t') {
+                ++m_p;
+            } else if (*m_p == '\n' || *m_p == '\r') {
+                SkipLineEnd();
+            } else {
+                return;
+            }
+        }
+    }
+    void SkipWordRun() {
+        for (;;) {
+            std::uint8_t cls = ClassOf(*m_p);
+            if (!(cls & kWordCont)) return;
+            m_p += (cls & kHigh) ? CharLength(m_p) : 1;
+        }
+    }
+
+    bool Fail(int code, const char* at, int line) {
+        int column = 0;
+        for (const char* q = m_lineStart; q < at; ++column)
+            q += (ClassOf(*q) & kHigh) ? CharLength(q) : 1;
+        m_out.failed = true;
+        m_out.error = ParseError{line, column, code};
+        return false;
+    }
+
+    bool ScanLiteral(TokenHead* head);
+    bool ScanNumber();
+    void ScanOperator(bool& token);
+    void SetUpperHead(TokenHead& head, const char* begin) const;
+
+    const char* m_p;
+    const char* m_end;
+    const char* m_lineStart;
+    int m_line = 1;
+    CommandCheck& m_out;
+};
+
+void AppendToHead(TokenHead& head, const char* bytes, std::size_t n) {
+    std::size_t room = static_cast<std::size_t>(TokenHead::kPrefixSize - head.prefixSize);
+    std::size_t copy = n < room ? n : room;
+    std::memcpy(head.prefix + head.prefixSize, bytes, copy);
+    head.prefixSize += static_cast<int>(copy);
+    head.size += n;
+}
+
+bool Checker::ScanLiteral(TokenHead* head) {
+    char quote = *m_p++;
+    const char* piece = m_p;
+    for (;;) {
+        for (;;) {
+            char c = *m_p;
+            if (c == quote) break;
+            if (c == '\0' || c == '\n' || c == '\r')
+                return Fail(ParseError::kLiteralUnclosed, m_p, m_line);
+            StepChar();
+        }
+        if (head) AppendToHead(*head, piece, static_cast<std::size_t>(m_p - piece));
+        ++m_p;
+        if (*m_p == quote) {  // a doubled quote stands for one
+            if (head) AppendToHead(*head, m_p, 1);
+            piece = ++m_p;
+            continue;
+        }
+        SkipJoinSpace();
+        if (*m_p != '+') return true;
+        // A "+" not followed by a quote is left for the operator scanner.
+        const char* plus = m_p;
+        const char* plusLineStart = m_lineStart;
+        int plusLine = m_line;
+        ++m_p;
+        SkipJoinSpace();
+        if (*m_p != '"' && *m_p != '\'') {
+            m_p = plus;
+            m_lineStart = plusLineStart;
+            m_line = plusLine;
+            return true;
+        }
+        quote = *m_p++;
+        piece = m_p;
+    }
+}
+
+bool Checker::ScanNumber() {
+    const char* start = m_p;
+    while (IsDigit(*m_p)) ++m_p;
+    if (*m_p == '.') {
+        ++m_p;
+        while (IsDigit(*m_p)) ++m_p;
+    }
+    bool exponent = false;
+    if (*m_p == 'E' || *m_p == 'e') {
+        exponent = true;
+        ++m_p;
+        if (*m_p == '+' || *m_p == '-') ++m_p;
+        if (!IsDigit(*m_p)) return Fail(ParseError::kExponentWithoutDigits, m_p, m_line);
+        while (IsDigit(*m_p)) ++m_p;
+    }
+    if (exponent || m_p - start > kPlainNumberLimit) {
+        double value = 0.0;
+        std::from_chars_result r = std::from_chars(start, m_p, value, std::chars_format::general);
+        if (r.ec != std::errc() || r.ptr != m_p) return Fail(ParseError::kBadNumber, start, m_line);
+    }
+    return true;
+}
+
+void Checker::ScanOperator(bool& token) {
+    char c = *m_p++;
+    if (IsOperatorPair(c, *m_p)) {
+        char second = *m_p++;
+        if (c == '&' && second == '*' && *m_p == '*') ++m_p;
+    }
+    token = c != ',';  // commas only separate
+}
+
+void Checker::SetUpperHead(TokenHead& head, const char* begin) const {
+    head.size = static_cast<std::size_t>(m_p - begin);
+    // The prefix ends at a character boundary, so upper-casing it alone gives the same bytes.
+    const char* q = begin;
+    bool ascii = true;
+    while (q < m_p) {
+        int n = 1;
+        if (ClassOf(*q) & kHigh) {
+            ascii = false;
+            n = CharLength(q);
+        }
+        if (q + n - begin > TokenHead::kPrefixSize) break;
+        q += n;
+    }
+    head.prefixSize = static_cast<int>(q - begin);
+    for (int i = 0; i < head.prefixSize; ++i) {
+        char c = begin[i];
+        head.prefix[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    if (!ascii) {
+        char buffer[TokenHead::kPrefixSize + 1];
+        std::memcpy(buffer, head.prefix, static_cast<std::size_t>(head.prefixSize));
+        buffer[head.prefixSize] = '\0';
+        KOVAMBstrupr_A(buffer);
+        std::memcpy(head.prefix, buffer, static_cast<std::size_t>(head.prefixSize));
+    }
+}
+
+// The tokenizer's kind from a command's first token, or -1 when the second token decides (BEGIN).
+int SpecialKind(const TokenHead& first) {
+    if (first.Matches("*", 3) || first.Matches("COMMENT", 3) || first.Matches("**", 3) ||
+        first.Matches("*>", 3))
+        return 3;
+    if (first.Matches("DOCUMENT", 3)) return 4;
+    if (first.Matches("BEGIN", 0)) return -1;
+    return 0;
+}
+
+bool IsDataWord(const TokenHead& second) {
+    return second.Matches("DATA", 0) || second.Matches("DATA.", 0);
+}
+
+void Checker::Run(bool batch, int limit) {
+    // In batch syntax a sign in the first column only marks a new command.
+    if (batch && (*m_p == '+' || *m_p == '-')) ++m_p;
+    bool awaitingData = false;
+    for (;;) {
+        SkipGap();
+        char c = *m_p;
+        if (c == '\0') return;
+        TokenHead* head = m_out.count < 2 ? &m_out.heads[m_out.count] : nullptr;
+        const char* begin = m_p;
+        int type = 0;
+        std::uint8_t cls = ClassOf(c);
+        if (c == '"' || c == '\'') {
+            if (!ScanLiteral(head)) return;
+            type = kLiteral;
+        } else if (c == '!') {
+            ++m_p;
+            if (*m_p == '*') {
+                ++m_p;
+            } else if (IsDigit(*m_p)) {
+                while (IsDigit(*m_p)) ++m_p;
+            } else {
+                SkipWordRun();
+            }
+            type = kString;
+        } else if ((cls & kDigit) || (c == '.' && IsDigit(m_p[1]))) {
+            if (!ScanNumber()) return;
+            type = kNumber;
+        } else if (cls & kOperatorByte) {
+            bool token = false;
+            ScanOperator(token);
+            if (token) type = kOperator;
+        } else if (cls & kWordStart) {
+            SkipWordRun();
+            type = kString;
+        } else {
+            Fail(ParseError::kInvalidCharacter, m_p, m_line);
+            return;
+        }
+        if (type != 0) {
+            ++m_out.count;
+            if (head) {
+                head->type = type;
+                if (type == kString) {
+                    SetUpperHead(*head, begin);
+                } else if (type != kLiteral) {
+                    AppendToHead(*head, begin, static_cast<std::size_t>(m_p - begin));
+                }
+            }
+            if (m_out.count == 1) {
+                int kind = SpecialKind(m_out.heads[0]);
+                if (kind > 0) {
+                    m_out.kind = kind;
+                    return;
+                }
+                awaitingData = kind < 0;
+            } else if (m_out.count == 2 && awaitingData && IsDataWord(m_out.heads[1])) {
+                m_out.kind = 5;
+                return;
+            }
+        }
+        if (*m_p == '\0' || (limit > 0 && m_out.count >= limit)) return;
+    }
+}
+
+}  // namespace
+
+bool TokenHead::Matches(const char* keyword, int length) const {
+    std::size_t keywordSize = std::strlen(keyword);
+    if (length <= 0)
+        return size == keywordSize && static_cast<std::size_t>(prefixSize) >= size &&
+               std::memcmp(prefix, keyword, size) == 0;
+    std::size_t n = static_cast<std::size_t>(length);
+    std::size_t mine = n < size ? n : size;
+    std::size_t theirs = n < keywordSize ? n : keywordSize;
+    return mine == theirs && static_cast<std::size_t>(prefixSize) >= mine &&
+           std::memcmp(prefix, keyword, mine) == 0;
+}
+
+CommandCheck CheckCommand(const char* text, std::size_t length, bool batch, int limit) {
+    CommandCheck out;
+    if (text == nullptr) return out;
+    Checker(text, length, out).Run(batch, limit);
+    return out;
+}

@@ -1,0 +1,33 @@
+// The lexical check for commands that are only copied through: one walk over the bytes, no
+// allocation, with the tokenizer's errors, positions, token count and command kind.
+#pragma once
+
+#include <cstddef>
+
+#include "parseerror.h"
+
+// What a command's first tokens look like: enough to tell its kind and to match keywords.
+struct TokenHead {
+    static constexpr int kPrefixSize = 16;
+    int type = 0;  // token type (kString, kNumber, kLiteral, kOperator); 0 for no token
+    std::size_t size =
+        0;  // byte length of the token's value (a word upper-cased, a literal unquoted)
+    int prefixSize = 0;  // bytes of the value in prefix, cut at a character boundary
+    char prefix[kPrefixSize] = {};
+
+    // Compare(keyword, length, false) of the token: 0 when equal on the first length bytes
+    // (the whole value when length <= 0); otherwise not 0.
+    bool Matches(const char* keyword, int length) const;
+};
+
+struct CommandCheck {
+    int kind = 0;   // the tokenizer's kinds: 0 ordinary, 3 comment, 4 document, 5 inline data
+    int count = 0;  // tokens the tokenizer would keep (commas are none)
+    TokenHead heads[2];
+    bool failed = false;
+    ParseError error{0, 0, 0};  // line 1 is the text's first line
+};
+
+// Checks text (length bytes, a NUL after them; the walk also ends at an earlier NUL) as
+// KOVATokenVector(text, batch, limit) would tokenize it. Never throws.
+CommandCheck CheckCommand(const char* text, std::size_t length, bool batch, int limit);

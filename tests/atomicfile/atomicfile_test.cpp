@@ -1,0 +1,319 @@
+// Tests of the atomic output layer on POSIX: the target is untouched until the commit, never
+// replaced in NoReplace mode, and no temporary file outlives a failure or a catchable signal.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "atomicfile/atomicfile.h"
+
+using atomicfile::AtomicFile;
+using atomicfile::Mode;
+using atomicfile::Result;
+
+namespace {
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/atomicfile-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_folder = pattern;
+    }
+    void TearDown() override {
+        for (const std::string& name : Entries()) unlink(Path(name).c_str());
+        rmdir(m_folder.c_str());
+    }
+
+    std::string Path(const std::string& name) const { return m_folder + "/" + name; }
+
+    // Every name in the folder, sorted.
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        if (DIR* dir = opendir(m_folder.c_str())) {
+            while (dirent* entry = readdir(dir)) {
+                const std::string name = entry->d_name;
+                if (name != "." && name != "..") names.push_back(name);
+            }
+            closedir(dir);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string m_folder;
+};
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Write(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat info {};
+    lstat(path.c_str(), &info);
+    return info.st_mode;
+}
+
+using Names = std::vector<std::string>;
+
+TEST_F(AtomicFileTest, ReplaceLeavesTheTargetAloneUntilCommitThenKeepsItsMode) {
+    const std::string target = Path("out.sps");
+    Write(target, "old output\n");
+    chmod(target.c_str(), 0640);
+
+    AtomicFile file;
+    ASSERT_EQ(file.Open(target, Mode::Replace), Result::Done);
+    EXPECT_FALSE(file.IsDirect());
+    std::fputs("new output\n", file.File());
+    std::fflush(file.File());
+    EXPECT_EQ(Read(target), "old output\n");
+    EXPECT_EQ(Entries().size(), 2u) << "the temporary file sits beside the target";
+
+    ASSERT_EQ(file.Commit(), Result::Done);
+    EXPECT_EQ(file.File(), nullptr);
+    EXPECT_EQ(Read(target), "new output\n");
+    EXPECT_EQ(ModeOf(target) & 07777, 0640u);
+    EXPECT_EQ(Entries(), Names{"out.sps"});
+}
+
+TEST_F(AtomicFileTest, NewFileGetsTheUmaskPermissions) {
+    const mode_t saved = umask(027);
+    const Result result = atomicfile::WriteWholeFile(Path("new.spj"), "<job/>", Mode::NoReplace);
+    umask(saved);
+    ASSERT_EQ(result, Result::Done);
+    EXPECT_EQ(Read(Path("new.spj")), "<job/>");
+    EXPECT_EQ(ModeOf(Path("new.spj")) & 07777, 0640u);
+    EXPECT_EQ(Entries(), Names{"new.spj"});
+}
+
+// A name taken before the output is opened, or meanwhile, is never replaced or written through.
+TEST_F(AtomicFileTest, NoReplaceNeverTouchesATakenName) {
+    enum class Plant { File, Link, DanglingLink, Folder };
+    const struct {
+        Plant plant;
+        bool beforeOpen;
+    } cases[] = {
+        {Plant::File, true},          {Plant::DanglingLink, true}, {Plant::Folder, true},
+        {Plant::File, false},         {Plant::Link, false},        {Plant::DanglingLink, false},
+        {Plant::Folder, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.plant) * 10 + c.beforeOpen);
+        const std::string target = Path("job.spj");
+        const std::string behind = Path("behind");
+        auto plant = [&] {
+            switch (c.plant) {
+                case Plant::File: Write(target, "theirs"); break;
+                case Plant::Link: Write(behind, "theirs"); symlink(behind.c_str(), target.c_str()); break;
+                case Plant::DanglingLink: symlink(behind.c_str(), target.c_str()); break;
+                case Plant::Folder: mkdir(target.c_str(), 0755); break;
+            }
+        };
+        if (c.beforeOpen) plant();
+        AtomicFile file;
+        Result result = file.Open(target, Mode::NoReplace);
+        if (!c.beforeOpen) {
+            ASSERT_EQ(result, Result::Done);
+            std::fputs("ours", file.File());
+            plant();
+            result = file.Commit();
+        }
+        EXPECT_EQ(result, Result::Exists);
+        EXPECT_EQ(file.Error(), EEXIST);
+        if (c.plant == Plant::File) {
+            EXPECT_EQ(Read(target), "theirs");
+        } else if (c.plant == Plant::Link) {
+            EXPECT_EQ(Read(behind), "theirs");
+        } else if (c.plant == Plant::DanglingLink) {
+            EXPECT_NE(access(behind.c_str(), F_OK), 0) << "nothing written through the link";
+        }
+        Names expected{"job.spj"};
+        if (c.plant == Plant::Link) expected = {"behind", "job.spj"};
+        EXPECT_EQ(Entries(), expected) << "no temporary file is left";
+        rmdir(target.c_str());
+        unlink(target.c_str());
+        unlink(behind.c_str());
+    }
+}
+
+TEST_F(AtomicFileTest, AbandonAndDestructorRemoveTheTemporaryFile) {
+    const std::string target = Path("out.sps");
+    Write(target, "old");
+    {
+        AtomicFile file;
+        ASSERT_EQ(file.Open(target, Mode::Replace), Result::Done);
+        std::fputs("half", file.File());
+        file.Abandon();
+        EXPECT_EQ(file.File(), nullptr);
+    }
+    {
+        AtomicFile file;
+        ASSERT_EQ(file.Open(target, Mode::Replace), Result::Done);
+        std::fputs("half", file.File());
+    }
+    EXPECT_EQ(Read(target), "old");
+    EXPECT_EQ(Entries(), Names{"out.sps"});
+}
+
+// A link keeps pointing where it did and the file behind it gets the output, as when written
+// through; a dangling link is replaced by the file.
+TEST_F(AtomicFileTest, ReplaceThroughLinks) {
+    Write(Path("real.sps"), "old");
+    symlink("real.sps", Path("link.sps").c_str());
+    ASSERT_EQ(atomicfile::WriteWholeFile(Path("link.sps"), "new", Mode::Replace), Result::Done);
+    EXPECT_TRUE(S_ISLNK(ModeOf(Path("link.sps"))));
+    EXPECT_EQ(Read(Path("real.sps")), "new");
+
+    symlink("nowhere", Path("dangling.sps").c_str());
+    ASSERT_EQ(atomicfile::WriteWholeFile(Path("dangling.sps"), "new", Mode::Replace), Result::Done);
+    EXPECT_TRUE(S_ISREG(ModeOf(Path("dangling.sps"))));
+    EXPECT_EQ(Entries(), (Names{"dangling.sps", "link.sps", "real.sps"}));
+}
+
+TEST_F(AtomicFileTest, DevicesAndPipesAreWrittenDirectly) {
+    AtomicFile device;
+    ASSERT_EQ(device.Open("/dev/null", Mode::Replace), Result::Done);
+    EXPECT_TRUE(device.IsDirect());
+    std::fputs("gone", device.File());
+    EXPECT_EQ(device.Commit(), Result::Done);
+
+    const std::string fifo = Path("pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(atomicfile::WriteWholeFile(fifo, "through the pipe", Mode::Replace), Result::Done);
+    char buffer[64] = {};
+    EXPECT_EQ(read(reader, buffer, sizeof buffer - 1), 16);
+    EXPECT_STREQ(buffer, "through the pipe");
+    close(reader);
+    EXPECT_EQ(atomicfile::WriteWholeFile(fifo, "x", Mode::NoReplace), Result::Exists);
+    EXPECT_EQ(Entries(), Names{"pipe"});
+}
+
+TEST_F(AtomicFileTest, OutputsThatCannotBeCreated) {
+    const struct {
+        std::string target;
+        int error;
+    } cases[] = {
+        {Path(""), EISDIR},
+        {Path("missing/out.sps"), ENOENT},
+        {"", ENOENT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        AtomicFile file;
+        EXPECT_EQ(file.Open(c.target, Mode::Replace), Result::CannotCreate);
+        EXPECT_EQ(file.Error(), c.error);
+        EXPECT_EQ(file.File(), nullptr);
+    }
+    if (geteuid() != 0) {
+        // A read-only file stays protected (a privileged user may write anything).
+        Write(Path("locked.sps"), "keep");
+        chmod(Path("locked.sps").c_str(), 0444);
+        AtomicFile file;
+        EXPECT_EQ(file.Open(Path("locked.sps"), Mode::Replace), Result::CannotCreate);
+        EXPECT_EQ(file.Error(), EACCES);
+        EXPECT_EQ(Read(Path("locked.sps")), "keep");
+    }
+    EXPECT_TRUE(Entries().size() <= 1u);
+}
+
+// A write that fails (here at a file-size limit) leaves the old output and no temporary file.
+TEST_F(AtomicFileTest, FailedWriteKeepsTheOldOutput) {
+    const std::string target = Path("out.sps");
+    Write(target, "old");
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            limit.rlim_cur = limit.rlim_max = 4096;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const bool failed =
+                atomicfile::WriteWholeFile(target, std::string(100000, 'x'), Mode::Replace) == Result::CannotWrite;
+            std::_Exit(failed ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(Read(target), "old");
+    EXPECT_EQ(Entries(), Names{"out.sps"});
+}
+
+// Opens four pending outputs for target on four threads, then raises signal.
+void RaiseWithPendingFiles(const std::string& target, int signal) {
+    std::vector<AtomicFile> files(4);
+    std::vector<std::thread> threads;
+    for (AtomicFile& file : files) {
+        threads.emplace_back([&file, &target] {
+            if (file.Open(target, Mode::Replace) == Result::Done) std::fputs("half", file.File());
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    std::raise(signal);
+}
+
+// Pending files of several threads are removed when a signal ends the process; SIGKILL cannot
+// be caught, yet the target is still whole. An ignored SIGHUP (nohup) stays ignored.
+TEST_F(AtomicFileTest, SignalsRemoveEveryPendingFile) {
+    const std::string target = Path("out.sps");
+    Write(target, "old");
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
+        SCOPED_TRACE(signal);
+        EXPECT_EXIT(RaiseWithPendingFiles(target, signal), ::testing::KilledBySignal(signal), "");
+        EXPECT_EQ(Read(target), "old");
+        if (signal != SIGKILL) {
+            EXPECT_EQ(Entries(), Names{"out.sps"});
+        }
+    }
+    std::signal(SIGHUP, SIG_IGN);
+    EXPECT_EXIT(
+        {
+            RaiseWithPendingFiles(target, SIGHUP);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    std::signal(SIGHUP, SIG_DFL);
+}
+
+// Many threads at once: each output lands whole; of writers racing for one NoReplace name
+// exactly one wins. (Also run under ThreadSanitizer.)
+TEST_F(AtomicFileTest, ConcurrentOutputs) {
+    constexpr int kThreads = 8;
+    std::vector<Result> raced(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            const std::string text(10000 + t, static_cast<char>('a' + t));
+            raced[t] = atomicfile::WriteWholeFile(Path("shared.spj"), text, Mode::NoReplace);
+            for (int i = 0; i < 20; ++i) {
+                atomicfile::WriteWholeFile(Path("own" + std::to_string(t)), text, Mode::Replace);
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(std::count(raced.begin(), raced.end(), Result::Done), 1);
+    EXPECT_EQ(std::count(raced.begin(), raced.end(), Result::Exists), kThreads - 1);
+    const int winner = static_cast<int>(std::find(raced.begin(), raced.end(), Result::Done) - raced.begin());
+    EXPECT_EQ(Read(Path("shared.spj")), std::string(10000 + winner, static_cast<char>('a' + winner)));
+    EXPECT_EQ(Entries().size(), static_cast<std::size_t>(kThreads + 1));
+    for (int t = 0; t < kThreads; ++t) {
+        EXPECT_EQ(Read(Path("own" + std::to_string(t))).size(), 10000u + t);
+    }
+}
+
+}  // namespace

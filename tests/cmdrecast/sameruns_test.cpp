@@ -1,0 +1,311 @@
+// A converted file runs the same commands as its original: both files are cut into commands
+// by a small reader of the interactive rules written here (not the converter's command
+// stream), and every command must come through unchanged, with the same inline data, except
+// TABLES and IGRAPH commands, each replaced by its frames around a commented-out copy.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "blanklinefilter.h"
+#include "converter.h"
+#include "messages.h"
+#include "tablesstep.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Command {
+    enum Kind { kSyntax, kComment, kData, kFrame } kind;
+    std::vector<std::string> lines;  // compared form; for kFrame the commented-out copy
+    int firstLine;                   // in its file, for messages
+};
+
+bool IsBlankLine(const std::string& line) {
+    return line.find_first_not_of(" \t\r") == std::string::npos;
+}
+
+std::string RightTrimmed(std::string s) {
+    s.erase(s.find_last_not_of(" \t\r") + 1);
+    return s;
+}
+
+std::string Upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+// The line with its block comments removed (one without "*/" runs to the line end); quoted
+// text is kept whole, so a "/*" inside quotes is no comment.
+std::string WithoutComments(const std::string& line) {
+    std::string out;
+    for (std::size_t i = 0; i < line.size();) {
+        char c = line[i];
+        if (c == '\'' || c == '"') {
+            std::size_t close = line.find(c, i + 1);
+            std::size_t end = close == std::string::npos ? line.size() : close + 1;
+            out.append(line, i, end - i);
+            i = end;
+        } else if (c == '/' && i + 1 < line.size() && line[i + 1] == '*') {
+            std::size_t close = line.find("*/", i + 2);
+            i = close == std::string::npos ? line.size() : close + 2;
+            out.push_back(' ');
+        } else {
+            out.push_back(c);
+            ++i;
+        }
+    }
+    return out;
+}
+
+// Where the terminating period of a line stands: the last character that is not white space
+// once comments are gone (quotes and comments only in syntax commands); npos when none.
+std::size_t TerminatorOf(const std::string& line, bool syntax) {
+    std::size_t period = std::string::npos;
+    for (std::size_t i = 0; i < line.size();) {
+        char c = line[i];
+        if (syntax && (c == '\'' || c == '"')) {
+            std::size_t close = line.find(c, i + 1);
+            period = std::string::npos;
+            i = close == std::string::npos ? line.size() : close + 1;
+        } else if (syntax && c == '/' && i + 1 < line.size() && line[i + 1] == '*') {
+            std::size_t close = line.find("*/", i + 2);
+            i = close == std::string::npos ? line.size() : close + 2;
+        } else {
+            if (c == '.')
+                period = i;
+            else if (c != ' ' && c != '\t' && c != '\r')
+                period = std::string::npos;
+            ++i;
+        }
+    }
+    return period;
+}
+
+// The first word of a line, upper-cased; "*" for a comment mark.
+std::string FirstWord(const std::string& line) {
+    std::size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos) return "";
+    if (line[i] == '*') return "*";
+    std::size_t end = line.find_first_of(" \t/.(='\"", i);
+    return Upper(line.substr(i, end == std::string::npos ? std::string::npos : end - i));
+}
+
+std::vector<std::string> Lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // the mark is no text
+    while (start < bytes.size()) {
+        std::size_t nl = bytes.find('\n', start);
+        std::size_t end = nl == std::string::npos ? bytes.size() : nl;
+        std::string line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Cuts a file into commands under the interactive rules: a command ends at a line whose
+// last character (comments aside) is a period, or before a blank line; a blank line does
+// not end a command inside a macro body (DEFINE up to !ENDDEFINE); inline data runs from
+// BEGIN DATA to the line beginning END DATA, and its lines are records, blank or not.
+// In a converted file (frames true) the frames of a TABLES or IGRAPH command form one
+// command holding the commented-out copy.
+std::vector<Command> ReadCommands(const std::string& bytes, bool frames) {
+    const std::vector<std::string> lines = Lines(bytes);
+    std::vector<Command> commands;
+    bool inMacro = false;
+    std::size_t i = 0;
+    while (i < lines.size()) {
+        if (IsBlankLine(lines[i])) {
+            ++i;
+            continue;
+        }
+        Command command{Command::kSyntax, {}, static_cast<int>(i) + 1};
+        const bool tablesFrame = lines[i] == msg::kBeginTablesComment;
+        if (frames && (tablesFrame || lines[i] == msg::kBeginIgraphComment)) {
+            const std::string copyEnd =
+                tablesFrame ? msg::kEndTablesComment : msg::kEndIgraphComment;
+            const std::string frameEnd = tablesFrame ? msg::kEndCtables : msg::kEndGgraph;
+            command.kind = Command::kFrame;
+            for (++i; i < lines.size() && lines[i] != copyEnd; ++i) {
+                std::string copy = lines[i];
+                if (copy.compare(0, 2, " *") != 0) {
+                    ADD_FAILURE() << "line " << i + 1 << " of a commented-out copy: " << copy;
+                    return commands;
+                }
+                copy.erase(0, 2);
+                if (!IsBlankLine(copy) && copy != ".")
+                    command.lines.push_back(RightTrimmed(WithoutComments(copy)));
+            }
+            while (i < lines.size() && lines[i] != frameEnd) ++i;
+            if (i == lines.size())
+                ADD_FAILURE() << "a frame from line " << command.firstLine << " never ends";
+            ++i;
+            commands.push_back(command);
+            continue;
+        }
+        const std::string word = FirstWord(lines[i]);
+        std::string second =
+            FirstWord(lines[i].substr(lines[i].find_first_not_of(" \t") + word.size()));
+        if (word == "BEGIN" && second == "DATA") {
+            command.kind = Command::kData;
+            for (bool first = true; i < lines.size(); first = false) {
+                const std::string& line = lines[i++];
+                bool last = !first && Upper(line.substr(0, 8)) == "END DATA";
+                // The command lines around the records compare without period and blanks.
+                if (first || last) {
+                    std::string trimmed = RightTrimmed(line);
+                    if (!trimmed.empty() && trimmed.back() == '.') trimmed.pop_back();
+                    command.lines.push_back(trimmed);
+                } else {
+                    command.lines.push_back(line);
+                }
+                if (last) break;
+            }
+            commands.push_back(command);
+            continue;
+        }
+        if (word == "*" || word == "COMMENT" || word == "DOCUMENT")
+            command.kind = Command::kComment;
+        if (word == "DEFINE") inMacro = true;
+        const bool syntax = command.kind == Command::kSyntax;
+        for (; i < lines.size(); ++i) {
+            std::string line = lines[i];
+            if (IsBlankLine(line)) {
+                if (inMacro) continue;
+                break;
+            }
+            if (Upper(line).find("!ENDDEFINE") != std::string::npos) inMacro = false;
+            std::size_t period = TerminatorOf(line, syntax);
+            if (period != std::string::npos) line.erase(period);
+            command.lines.push_back(RightTrimmed(syntax ? WithoutComments(line) : line));
+            if (period != std::string::npos) {
+                ++i;
+                break;
+            }
+        }
+        commands.push_back(command);
+    }
+    return commands;
+}
+
+// The command as compared: its kind and lines, not where it stands.
+std::string Show(const Command& c) {
+    static const char* const kinds[] = {"syntax", "comment", "data", "frame"};
+    std::string out = kinds[c.kind];
+    for (const std::string& line : c.lines) out += "\n  |" + line;
+    return out;
+}
+
+// The original's commands with blank lines out of syntax and comments: the converted file
+// keeps no blank line outside inline data.
+Command Compared(Command c) {
+    if (c.kind == Command::kData) return c;
+    std::vector<std::string> kept;
+    for (std::string& line : c.lines)
+        if (!IsBlankLine(line)) kept.push_back(line);
+    c.lines = kept;
+    return c;
+}
+
+bool Converted(const Command& c) {
+    if (c.kind != Command::kSyntax || c.lines.empty()) return false;
+    std::string head = FirstWord(c.lines[0]).substr(0, 3);
+    return head == "TAB" || head == "IGR";
+}
+
+// Converts the bytes under interactive rules through the real output filter; returns the
+// converted file and sets failed when a lexical error stopped the conversion.
+std::string Convert(const std::string& bytes, bool& failed) {
+    std::FILE* file = std::tmpfile();
+    EXPECT_NE(file, nullptr);
+    {
+        std::istringstream input(bytes);
+        BlankLineFilter filter(file);
+        std::ostream output(&filter);
+        testing::internal::CaptureStdout();  // the status lines
+        failed = ConvertCommands(input, output, false) != 0;
+        testing::internal::GetCapturedStdout();
+        output.flush();
+        EXPECT_TRUE(filter.Finish());
+        ReleaseTablesCommand();
+    }
+    std::rewind(file);
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        out.append(buffer, n);
+    std::fclose(file);
+    return out;
+}
+
+void ExpectSameRuns(const std::string& name, const std::string& original) {
+    bool failed = false;
+    const std::string converted = Convert(original, failed);
+    std::vector<Command> before = ReadCommands(original, false);
+    std::vector<Command> after = ReadCommands(converted, true);
+    if (failed) {
+        // A lexical error ends the file with two diagnostics in place of the failing command.
+        ASSERT_GE(after.size(), 2u) << name;
+        after.resize(after.size() - 2);
+        ASSERT_LE(after.size(), before.size()) << name;
+        before.resize(after.size());
+    }
+    ASSERT_EQ(before.size(), after.size()) << name << ": converted file:\n" << converted;
+    for (std::size_t k = 0; k < before.size(); ++k) {
+        Command want = Compared(before[k]);
+        if (Converted(want)) want.kind = Command::kFrame;
+        ASSERT_EQ(Show(want), Show(Compared(after[k])))
+            << name << ": the command from line " << want.firstLine << " of the original, line "
+            << after[k].firstLine << " of the converted file:\n"
+            << converted;
+    }
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST(SameRuns, EveryCaseInput) {
+    int files = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(CMDRECAST_CASES_DIR)) {
+        fs::path input = entry.path() / "input.sps";
+        if (!fs::is_regular_file(input)) continue;
+        const std::string bytes = ReadFile(input);
+        // A NUL byte ends the text the converter's scanners see: those files check that the
+        // bytes pass through, not which commands run.
+        if (bytes.find('\0') != std::string::npos) continue;
+        ++files;
+        ExpectSameRuns(entry.path().filename().string(), bytes);
+    }
+    EXPECT_GT(files, 0) << "no case found in " << CMDRECAST_CASES_DIR;
+}
+
+// Forms seen in real files, small enough to show a fault directly.
+TEST(SameRuns, RealFileForms) {
+    const char* const files[] = {
+        "* Tables of the household survey\n\nvariable label fifth \"Percent in 5th grade\"\n\n"
+        "tables /observation = fifth /table = HH7 + HH6 by fifth\n\nsort cases by x\n\nFREQ x.\n",
+        "get file 'a.sav'\r\n\t\r\nFREQ x /* closes with its line\r\n\r\nDESC y.   /* and after a "
+        "period\r\n",
+        "DATA LIST FIXED / x 1-2 y 3-4.\nBEGIN DATA\n0102\n\n  \n\t\n0304\nEND DATA\n\nLIST.\n",
+        "DEFINE !t (v = !TOKENS(1))\n\nTABLES /TABLE = !v BY region\n\n  /STATISTICS COUNT.\n\n"
+        "* a note\n\non two lines.\n!ENDDEFINE\n\n!t v = x.\n",
+        "SET Printback=On .  /* Syntax commands are displayed in output log. */\n"
+        "TABLES /TABLE a BY b.\t/* first table\nIGRAPH /X1=VAR(a) /BAR.  /* a chart */\n",
+        "COMMENT one\nCOMMENT two.\n\nDOCUMENT first\n\nsecond.\n",
+    };
+    for (const char* file : files) ExpectSameRuns(file, file);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// Checks the Windows atomic output layer in a scratch folder given as the argument: replacing,
+// never replacing a taken name (even one taken meanwhile), devices written directly, text mode,
+// and no temporary file left behind by a commit, a failure or an abandoned output.
+// Prints one line per failed check; the exit status is the number of failures.
+#include <windows.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "atomicfile/atomicfile.h"
+
+using atomicfile::AtomicFile;
+using atomicfile::Mode;
+using atomicfile::Result;
+
+namespace {
+
+int g_failures = 0;
+std::string g_folder;
+
+void Check(bool condition, const char* what) {
+    if (!condition) {
+        std::printf("FAIL %s\n", what);
+        ++g_failures;
+    }
+}
+
+std::string Path(const char* name) { return g_folder + "\\" + name; }
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// Temporary files left in the folder.
+int Leftovers() {
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(Path("~recast-*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    int count = 0;
+    do ++count;
+    while (FindNextFileA(search, &found));
+    FindClose(search);
+    return count;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) return 100;
+    g_folder = argv[1];
+
+    Write(Path("out.sps"), "old");
+    {
+        AtomicFile file;
+        Check(file.Open(Path("out.sps"), Mode::Replace, true) == Result::Done, "replace: open");
+        std::fputs("new\n", file.File());
+        std::fflush(file.File());
+        Check(Read(Path("out.sps")) == "old", "replace: target untouched before the commit");
+        Check(Leftovers() == 1, "replace: one temporary file while writing");
+        Check(file.Commit() == Result::Done, "replace: commit");
+        Check(Read(Path("out.sps")) == "new\r\n", "replace: new text, written in text mode");
+    }
+
+    Check(atomicfile::WriteWholeFile(Path("job.spj"), "<job/>", Mode::NoReplace) == Result::Done,
+          "no-replace: a new name");
+    Check(atomicfile::WriteWholeFile(Path("job.spj"), "other", Mode::NoReplace) == Result::Exists,
+          "no-replace: an existing name");
+    Check(Read(Path("job.spj")) == "<job/>", "no-replace: the existing file is kept");
+    {
+        AtomicFile file;
+        Check(file.Open(Path("planted.spj"), Mode::NoReplace) == Result::Done, "no-replace: open");
+        std::fputs("ours", file.File());
+        Write(Path("planted.spj"), "theirs");
+        Check(file.Commit() == Result::Exists, "no-replace: a file planted meanwhile is reported");
+        Check(Read(Path("planted.spj")) == "theirs", "no-replace: the planted file is kept");
+    }
+    {
+        AtomicFile file;
+        Check(file.Open(Path("out.sps"), Mode::Replace) == Result::Done, "abandon: open");
+        std::fputs("half", file.File());
+        file.Abandon();
+        Check(Read(Path("out.sps")) == "new\r\n", "abandon: target untouched");
+    }
+    {
+        AtomicFile file;
+        Check(file.Open("NUL", Mode::Replace) == Result::Done && file.IsDirect(), "device: written directly");
+        Check(file.Commit() == Result::Done, "device: commit");
+        Check(atomicfile::WriteWholeFile("nul.txt", "x", Mode::NoReplace) == Result::Exists,
+              "device: never a no-replace target");
+    }
+    Check(atomicfile::WriteWholeFile(Path("missing\\out.sps"), "x", Mode::Replace) == Result::CannotCreate,
+          "a missing folder cannot take the output");
+    Check(atomicfile::WriteWholeFile(g_folder, "x", Mode::Replace) == Result::CannotCreate,
+          "a folder cannot be the output");
+    Check(Leftovers() == 0, "no temporary file is left");
+    return g_failures;
+}
