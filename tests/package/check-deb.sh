@@ -7,6 +7,7 @@
 # usage: check-deb.sh DEB VERSION SOURCE_ROOT REFERENCE_CMDRECAST
 set -u
 deb=$(realpath "$1") version=$2 root=$(realpath "$3") reference=$(realpath "$4")
+[ -f "$deb" ] || { echo "FAIL no package at $1"; exit 1; }
 programs=(cmdrecast jobrecast clientgate verprobe)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
