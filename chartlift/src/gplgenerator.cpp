@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <locale>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "messages.h"
@@ -19,8 +20,11 @@ const char* const kElementNames[] = {"BAR", "LINE", "AREA", "PIE", "SCATTER", "H
 // bars and fit lines cover points, whatever order the command named them in.
 const int kDrawingRank[] = {1, 6, 0, 2, 7, 3, 4, 5, 8};
 
-const char* const kSmoothers[] = {"", "smooth.linear", "smooth.linear.origin", "smooth.mean",
-                                  "smooth.loess", ""};  // indexed by FitMethod
+// Indexed by FitMethod; empty: no smoother draws that fit.
+const char* const kSmoothers[] = {"", "smooth.linear", "", "smooth.mean", "smooth.loess", ""};
+
+// The name of the data source in the GPL program; no variable may take it.
+const char* const kSourceName = "s";
 
 // A double-quoted GPL string.
 std::string Quote(const std::string& text) {
@@ -32,20 +36,64 @@ std::string Quote(const std::string& text) {
     return out + "\"";
 }
 
-// The GPL name of a variable: characters GPL reads as operators become "_".
-std::string Alias(const VariableName& variable) {
-    std::string out = variable.name;
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Bytes above 127 are letters of the user's code page.
+bool IsNameStart(char c) { return IsAsciiLetter(c) || static_cast<unsigned char>(c) > 127; }
+bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9') || c == '_'; }
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+// A GPL name starts with a letter and holds letters, digits and underscores; a variable's
+// name may also hold ".", "$", "#" and "@", and begin with the last three.
+std::string NameCandidate(const std::string& name) {
+    std::string out = name;
     for (char& c : out)
-        if (c == '.' || c == '$' || c == '#' || c == '@') c = '_';
+        if (!IsNameChar(c)) c = '_';
+    if (out.empty() || !IsNameStart(out.front())) out.insert(0, "v");
     return out;
 }
 
-// text / 100 in the plain form GPL reads, independent of the user's locale.
-std::string Hundredth(const std::string& text) {
+// The GPL name of every used variable, by its key: distinct from one another and from the
+// source, compared without regard to case. Names GPL takes as they are keep them; the
+// others get the first free one of candidate, candidate_2, candidate_3, ...
+std::map<std::string, std::string> GplNames(const std::vector<UsedVariable>& used) {
+    std::map<std::string, std::string> names;
+    std::set<std::string> taken = {Upper(kSourceName)};
+    std::vector<const VariableName*> changed;
+    for (const UsedVariable& u : used) {
+        const VariableName& v = u.variable;
+        if (NameCandidate(v.name) == v.name && taken.insert(Upper(v.name)).second)
+            names[v.key] = v.name;
+        else
+            changed.push_back(&v);
+    }
+    for (const VariableName* v : changed) {
+        std::string candidate = NameCandidate(v->name);
+        std::string name = candidate;
+        for (int n = 2; !taken.insert(Upper(name)).second; ++n)
+            name = candidate + "_" + std::to_string(n);
+        names[v->key] = name;
+    }
+    return names;
+}
+
+// A number as read, independent of the user's locale.
+double Number(const std::string& text) {
     std::istringstream in(text);
     in.imbue(std::locale::classic());
     double value = 0;
     in >> value;
+    return value;
+}
+
+// text / 100 in the plain form GPL reads, independent of the user's locale.
+std::string Hundredth(const std::string& text) {
+    double value = Number(text);
     std::ostringstream out;
     out.imbue(std::locale::classic());
     out.precision(10);
@@ -65,21 +113,42 @@ bool IsGroup(const AxisSetting& axis) { return axis.source == AxisSource::Variab
 
 class GplWriter {
 public:
-    GplWriter(const ChartSettings& settings, iGraphSpec& spec) : m_s(settings), m_spec(spec) {}
+    GplWriter(const ChartSettings& settings, iGraphSpec& spec)
+        : m_s(settings), m_spec(spec), m_names(GplNames(spec.GetUsedVariables())) {}
 
     // False (with the message recorded) when the chart cannot be expressed.
     bool Build() {
         // Settings that did not pass CompleteAndValidateSyntax give no chart.
         if (m_s.elements.empty()) return false;
-        return PlanLayout() && BuildElements() && BuildGuides() && BuildScales();
+        if (!PlanLayout() || !BuildElements() || !BuildGuides() || !BuildScales()) return false;
+        if (m_elements.empty()) return Fail(chartmsg::kNothingToDraw);
+        return true;
+    }
+
+    // What the chart lost, in the order the command asked for it.
+    std::vector<std::string> Notes() const {
+        std::vector<std::string> notes;
+        for (const ElementSetting& element : m_s.elements) {
+            if (element.kind == ElementKind::Histogram && element.cumulative && element.curve)
+                notes.push_back(chartmsg::kNoteCumulativeCurve);
+            if (element.kind != ElementKind::FitLine) continue;
+            if (element.fitMethod == FitMethod::Origin) notes.push_back(chartmsg::kNoteOriginFit);
+            if (element.fitMethod == FitMethod::Loess)
+                notes.push_back(FormatMessage(chartmsg::kNoteLoess, LoessSettings(element)));
+            if (!element.fitInterval.empty())
+                notes.push_back(FormatMessage(chartmsg::kNoteFitInterval, element.fitInterval));
+        }
+        if (m_s.referenceLines) notes.push_back(chartmsg::kNoteReferenceLines);
+        return notes;
     }
 
     std::string Text() const {
         std::string gpl = "\n";
         auto add = [&gpl](const std::string& statement) { gpl += "  " + statement + "\n"; };
-        add("SOURCE: s=userSource(id(\"iGraphDataset\"))");
+        add(std::string("SOURCE: ") + kSourceName + "=userSource(id(\"iGraphDataset\"))");
         for (const UsedVariable& used : m_spec.GetUsedVariables())
-            add("DATA: " + Alias(used.variable) + "=col(source(s), name(" + Quote(used.variable.name) + ")" +
+            add("DATA: " + Alias(used.variable) + "=col(source(" + kSourceName + "), name(" +
+                Quote(used.variable.name) + ")" +
                 (used.type == MeasureType::Categorical ? ", unit.category()" : "") + ")");
         for (const std::string& guide : m_guides) add("GUIDE: " + guide);
         for (const std::string& scale : m_scales) add("SCALE: " + scale);
@@ -92,6 +161,25 @@ private:
     bool Fail(const std::string& message) {
         m_spec.SetErrorMessage(message);
         return false;
+    }
+
+    std::string Alias(const VariableName& variable) const {
+        auto found = m_names.find(variable.key);
+        return found != m_names.end() ? found->second : NameCandidate(variable.name);
+    }
+
+    // The kernel and bandwidth a local regression asked for, as the loess note names them.
+    static std::string LoessSettings(const ElementSetting& element) {
+        std::vector<std::string> parts;
+        if (!element.kernel.empty()) parts.push_back("kernel " + element.kernel);
+        if (!element.bandwidth.empty()) parts.push_back("BANDWIDTH=" + element.bandwidth);
+        if (!element.x1Multiplier.empty()) parts.push_back("X1MULTIPLIER=" + element.x1Multiplier);
+        if (!element.x2Multiplier.empty()) parts.push_back("X2MULTIPLIER=" + element.x2Multiplier);
+        if (parts.empty()) return chartmsg::kNoteLoessDefaults;
+        std::string text;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+        return text;
     }
 
     // Pie, clusters and panels: which coordinate system the chart needs.
@@ -268,12 +356,16 @@ private:
                 Add("schema(position(bin.quantile.letter(" + Pair(Y()) + "))" + aesthetics + ")");
                 return true;
             case ElementKind::ErrorBar: {
-                if (!NeedScale(element, false, true)) return false;
+                if (!NeedScale(element, false, true) || !CheckErrorValue(element)) return false;
                 label = m_s.y.variable.name;
                 std::string region;
+                // alpha() holds the confidence level itself; without it the level is 0.95.
                 if (element.errorKind == ErrorBarKind::Confidence)
-                    region = "region.confi.mean(" + Pair(Y()) + ", level(" +
-                             Hundredth(element.errorValue.empty() ? "95" : element.errorValue) + "))";
+                    region = "region.confi.mean(" + Pair(Y()) +
+                             (element.errorValue.empty() || Number(element.errorValue) == 95
+                                  ? std::string()
+                                  : ", alpha(" + Hundredth(element.errorValue) + ")") +
+                             ")";
                 else
                     region = std::string(element.errorKind == ErrorBarKind::StandardDeviation ? "region.spread.sd"
                                                                                               : "region.spread.se") +
@@ -287,6 +379,18 @@ private:
         return true;
     }
 
+    // A confidence level lies strictly between 0 and 100; a multiple of the spread is positive.
+    bool CheckErrorValue(const ElementSetting& element) {
+        if (element.errorValue.empty()) return true;
+        double value = Number(element.errorValue);
+        bool confidence = element.errorKind == ErrorBarKind::Confidence;
+        if (value > 0 && (!confidence || value < 100)) return true;
+        std::string option = confidence ? "CI"
+                             : element.errorKind == ErrorBarKind::StandardDeviation ? "SD"
+                                                                                     : "SE";
+        return Fail(FormatMessage(chartmsg::kErrorBarValue, option + "(" + element.errorValue + ")"));
+    }
+
     bool BuildHistogram(const ElementSetting& element, const std::string& aesthetics, std::string& label) {
         if (m_s.y.source == AxisSource::Variable) return Fail(chartmsg::kHistogramWithY);
         if (!NeedScale(element, true, false)) return false;
@@ -296,11 +400,14 @@ private:
         if (element.binMode == BinMode::Count) bins += ", binCount(" + element.binValue + ")";
         if (element.binMode == BinMode::Width) bins += ", binWidth(" + element.binValue + ")";
         if (!element.binStart.empty()) bins += ", binStart(" + element.binStart + ")";
-        std::string statistic = std::string(percent ? "summary.percent" : "summary.count") +
+        std::string statistic = std::string(percent ? "summary.percent.count" : "summary.count") +
                                 (element.cumulative ? ".cumulative" : "") + "(bin.rect(" + bins + "))";
         Add(std::string(aesthetics.empty() ? "interval" : "interval.stack") + "(position(" + statistic + ")" +
             aesthetics + ")");
-        if (element.curve) Add("line(position(density.normal(" + Single() + ")))");
+        // A graph may not mix cumulative statistics with others: no curve over a
+        // cumulative histogram (noted instead).
+        if (element.curve && !element.cumulative)
+            Add("line(position(density.normal(" + Single() + ")))");
         return true;
     }
 
@@ -309,9 +416,9 @@ private:
         if (element.fitMethod == FitMethod::Other)
             return Fail(FormatMessage(chartmsg::kUnsupportedFitMethod, element.fitMethodText));
         if (!NeedScale(element, true, true)) return false;
-        if (element.fitMethod == FitMethod::None) return true;
-        std::string position = "line(position(" + std::string(kSmoothers[static_cast<int>(element.fitMethod)]) +
-                               "(" + Pair(Y()) + "))";
+        const char* smoother = kSmoothers[static_cast<int>(element.fitMethod)];
+        if (*smoother == '\0') return true;  // no fit line, or one GPL cannot draw (noted)
+        std::string position = "line(position(" + std::string(smoother) + "(" + Pair(Y()) + "))";
         std::string aesthetics = Aesthetics(element.kind);
         bool perGroup = element.fitPerGroup && !aesthetics.empty();
         if (element.fitTotal || !perGroup) Add(position + ")");
@@ -406,6 +513,7 @@ private:
 
     const ChartSettings& m_s;
     iGraphSpec& m_spec;
+    std::map<std::string, std::string> m_names;  // GPL name by variable key
     const AxisSetting* m_color = nullptr;
     const AxisSetting* m_style = nullptr;
     const AxisSetting* m_cluster = nullptr;  // the variable bars are clustered by
@@ -425,7 +533,9 @@ private:
 gplGenerator::gplGenerator(iGraphSpec* spec, KOVA_DataSource*, FacSTDictionary*) : m_spec(spec) {}
 
 std::string gplGenerator::getGPL() {
+    m_spec->SetNotes({});
     GplWriter writer(m_spec->GetChartSettings(), *m_spec);
     if (!writer.Build()) return "\n";
+    m_spec->SetNotes(writer.Notes());
     return writer.Text();
 }

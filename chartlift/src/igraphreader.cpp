@@ -12,7 +12,7 @@ namespace {
 enum Subcommand {
     kSubX1, kSubY, kSubX2, kSubColor, kSubStyle, kSubPanel, kSubSummaryVar, kSubTitle,
     kSubSubtitle, kSubCaption, kSubViewName, kSubChartLook, kSubCoordinate, kSubEffect,
-    kSubIgnored, kSubScaleRange, kSubCatOrder, kSubElement,
+    kSubIgnored, kSubRefLine, kSubScaleRange, kSubCatOrder, kSubElement,
 };
 
 const Keyword kSubcommands[] = {
@@ -23,12 +23,12 @@ const Keyword kSubcommands[] = {
     {"SUBTITLE", kSubSubtitle}, {"CAPTION", kSubCaption},
     {"VIEWNAME", kSubViewName}, {"CHARTLOOK", kSubChartLook},
     {"COORDINATE", kSubCoordinate}, {"EFFECT", kSubEffect},
-    // Read and dropped: GPL sizes charts itself, and labels and reference lines have
-    // no counterpart in the generated chart.
+    // Read and dropped: GPL sizes charts itself, and labels have no counterpart in the
+    // generated chart. Reference lines are dropped too, but noted: they show values.
     {"X1LENGTH", kSubIgnored},  {"YLENGTH", kSubIgnored},
     {"X2LENGTH", kSubIgnored},  {"KEY", kSubIgnored},
     {"POINTLABEL", kSubIgnored}, {"CASELABEL", kSubIgnored},
-    {"REFLINE", kSubIgnored},   {"SPIKE", kSubIgnored},
+    {"REFLINE", kSubRefLine},   {"SPIKE", kSubIgnored},
     {"SCALERANGE", kSubScaleRange}, {"CATORDER", kSubCatOrder},
     {"BAR", kSubElement},       {"LINE", kSubElement},
     {"AREA", kSubElement},      {"PIE", kSubElement},
@@ -81,6 +81,7 @@ const Keyword kOrderWords[] = {
 enum ElementOption {
     kOptDrop, kOptOnOffDrop, kOptStyle, kOptStart, kOptCoincident, kOptCum, kOptShape,
     kOptInterval, kOptX1Start, kOptCurve, kOptCi, kOptSd, kOptSe, kOptMethod, kOptLine,
+    kOptFitInterval, kOptBandwidth, kOptX1Multiplier, kOptX2Multiplier,
 };
 
 const Keyword kBarOptions[] = {
@@ -106,9 +107,10 @@ const Keyword kErrorBarOptions[] = {
     {"SYMBOL", kOptDrop},   {"BASELINE", kOptDrop}, {"LABEL", kOptDrop},
     {"DIRECTION", kOptDrop}};
 const Keyword kFitLineOptions[] = {
-    {"KEY", kOptDrop},       {"METHOD", kOptMethod},    {"INTERVAL", kOptDrop},
-    {"LINE", kOptLine},      {"SPIKE", kOptOnOffDrop},  {"BANDWIDTH", kOptDrop},
-    {"X1MULTIPLIER", kOptDrop}};
+    {"KEY", kOptDrop},               {"METHOD", kOptMethod},
+    {"INTERVAL", kOptFitInterval},   {"LINE", kOptLine},
+    {"SPIKE", kOptOnOffDrop},        {"BANDWIDTH", kOptBandwidth},
+    {"X1MULTIPLIER", kOptX1Multiplier}, {"X2MULTIPLIER", kOptX2Multiplier}};
 
 struct OptionTable {
     const Keyword* options;
@@ -142,6 +144,11 @@ const Keyword kMethods[] = {
     {"REGRESSION", kMethRegression}, {"ORIGIN", kMethOrigin}, {"MEAN", kMethMean},
     {"LLR", kMethLlr},               {"NONE", kMethNone}};
 const Keyword kLinear[] = {{"LINEAR", 0}};
+// The kernels of a local regression, which may follow LLR as a bare word.
+const char* const kKernelNames[] = {"NORMAL",  "EPANECHNIKOV", "BIWEIGHT",
+                                    "TRICUBE", "TRIWEIGHT",    "UNIFORM"};
+const Keyword kKernels[] = {{"NORMAL", 0},  {"EPANECHNIKOV", 1}, {"BIWEIGHT", 2},
+                            {"TRICUBE", 3}, {"TRIWEIGHT", 4},    {"UNIFORM", 5}};
 enum FitLineWord { kFitTotal, kFitMeffect };
 const Keyword kFitLines[] = {{"TOTAL", kFitTotal}, {"MEFFECT", kFitMeffect}};
 
@@ -151,6 +158,16 @@ std::string PlainNumber(const std::string& text) {
     if (!out.empty() && out.back() == '.') out.pop_back();
     if (!out.empty() && out.front() == '.') out.insert(0, "0");
     return out;
+}
+
+// A literal as it may be written back: in apostrophes, an apostrophe inside doubled.
+std::string Apostrophed(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) {
+        out.push_back(c);
+        if (c == '\'') out.push_back(c);
+    }
+    return out + "'";
 }
 
 bool EqualsNoCase(const std::string& text, const char* word) {
@@ -280,6 +297,10 @@ private:
             case kSubCoordinate: return ReadCoordinate(kCoordinates);
             case kSubEffect: return ReadCoordinate(kEffects);
             case kSubIgnored: SkipToSubcommandEnd(); return true;
+            case kSubRefLine:
+                m_settings.referenceLines = true;
+                SkipToSubcommandEnd();
+                return true;
             case kSubScaleRange: return ReadScaleRange();
             case kSubCatOrder: return ReadCategoryOrder();
             default: --m_pos; return ReadElement();
@@ -441,13 +462,38 @@ private:
         return true;
     }
 
+    // The tokens up to the element's next option or the next subcommand, as one text:
+    // words upper-cased, a blank only between two words or numbers.
+    std::string TakeOptionText(const OptionTable& table) {
+        std::string text;
+        bool lastWasWord = false;
+        while (!AtSubcommandEnd() && PeekKeyword(table.options, table.count) < 0) {
+            const ReaderToken& token = *Current();
+            bool word = token.type == kString || token.type == kNumber;
+            if (word && lastWasWord) text += ' ';
+            if (token.type == kNumber) text += PlainNumber(token.text);
+            else if (token.type == kLiteral) text += Apostrophed(token.text);
+            else text += token.value;
+            lastWasWord = word;
+            ++m_pos;
+        }
+        return text;
+    }
+
     bool ReadElementOption(ElementSetting& element, int option, const OptionTable& table) {
         bool flag = false;
         int id;
         switch (option) {
-            case kOptDrop:
-                while (!AtSubcommandEnd() && PeekKeyword(table.options, table.count) < 0) ++m_pos;
+            case kOptDrop: TakeOptionText(table); return true;
+            case kOptFitInterval:
+                element.fitInterval = "INTERVAL" + TakeOptionText(table);
                 return true;
+            case kOptBandwidth:
+                SkipEquals();
+                element.bandwidth = TakeOptionText(table);
+                return !element.bandwidth.empty();
+            case kOptX1Multiplier: SkipEquals(); return ReadNumber(element.x1Multiplier);
+            case kOptX2Multiplier: SkipEquals(); return ReadNumber(element.x2Multiplier);
             case kOptOnOffDrop: return ReadOnOff(flag);
             case kOptStyle:
                 SkipEquals();
@@ -499,7 +545,7 @@ private:
         return false;
     }
 
-    // METHOD = REGRESSION LINEAR | ORIGIN LINEAR | MEAN | LLR [(kernel)] | NONE
+    // METHOD = REGRESSION LINEAR | ORIGIN LINEAR | MEAN | LLR [kernel | (kernel)] | NONE
     bool ReadFitMethod(ElementSetting& element, const OptionTable& table) {
         SkipEquals();
         int id;
@@ -510,11 +556,13 @@ private:
             case kMethNone: element.fitMethod = FitMethod::None; return true;
             case kMethLlr:
                 element.fitMethod = FitMethod::Loess;
-                if (TakeOp(kLeftParen)) {  // the kernel: GPL's loess has its own
+                if (TakeOp(kLeftParen)) {
                     if (!IsWord()) return false;
+                    element.kernel = Value();
                     ++m_pos;
                     return TakeOp(kRightParen);
                 }
+                if (TakeKeyword(kKernels, id)) element.kernel = kKernelNames[id];
                 return true;
         }
         element.fitMethod = id == kMethRegression ? FitMethod::Linear : FitMethod::Origin;

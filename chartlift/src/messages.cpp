@@ -29,6 +29,23 @@ const char* const kScaleRangeNoAxis =
     "*IGRAPH SCALERANGE of %s names no scale axis of the chart, and can't be converted!";
 const char* const kCategoryOrderNoAxis =
     "*IGRAPH CATORDER of %s names no categorical variable of the chart, and can't be converted!";
+const char* const kErrorBarValue = "*IGRAPH ERRORBAR %s can't be converted!";
+const char* const kNothingToDraw =
+    "*IGRAPH chart has no element that can be drawn, and can't be converted!";
+
+const char* const kNoteCumulativeCurve =
+    "*IGRAPH HISTOGRAM CURVE=ON is not converted: a cumulative histogram is drawn without "
+    "the curve.";
+const char* const kNoteOriginFit =
+    "*IGRAPH FITLINE METHOD=ORIGIN is not converted: no fit line through the origin is drawn.";
+const char* const kNoteFitInterval =
+    "*IGRAPH FITLINE %s is not converted: no confidence band is drawn.";
+const char* const kNoteLoess =
+    "*IGRAPH FITLINE METHOD=LLR is drawn as a loess smoother: GPL's default kernel and "
+    "bandwidth replace %s.";
+const char* const kNoteLoessDefaults = "those of the local regression";
+const char* const kNoteReferenceLines =
+    "*IGRAPH REFLINE is not converted: the chart has no reference lines.";
 }  // namespace chartmsg
 
 std::string FormatMessage(const char* format, const std::string& first, const std::string& second) {

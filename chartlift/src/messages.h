@@ -22,6 +22,16 @@ extern const char* const kColorAndStyleCluster;
 extern const char* const kScaleGroup;               // %s variable
 extern const char* const kScaleRangeNoAxis;         // %s variable or summary
 extern const char* const kCategoryOrderNoAxis;      // %s variable
+extern const char* const kErrorBarValue;            // %s the option as written: CI(150)
+extern const char* const kNothingToDraw;
+
+// Notes on what a converted chart lost. Each ends in a period: it is a comment line.
+extern const char* const kNoteCumulativeCurve;
+extern const char* const kNoteOriginFit;
+extern const char* const kNoteFitInterval;          // %s the option as written
+extern const char* const kNoteLoess;                // %s the settings replaced
+extern const char* const kNoteLoessDefaults;        // what kNoteLoess names when none was given
+extern const char* const kNoteReferenceLines;
 }  // namespace chartmsg
 
 // The message with its "%s" places filled in order.

@@ -10,7 +10,7 @@ namespace {
 const SummaryFunction kFunctions[] = {
     {"MEAN", "mean", "Mean"},       {"MEDIAN", "median", "Median"}, {"MODE", "mode", "Mode"},
     {"MINIMUM", "min", "Minimum"},  {"MAXIMUM", "max", "Maximum"},  {"SUM", "sum", "Sum"},
-    {"COUNT", "count", "Count"},    {"PCT", "percent", "Percent"},
+    {"COUNT", "count", "Count"},    {"PCT", "percent.count", "Percent"},
 };
 
 const Keyword kFunctionWords[] = {

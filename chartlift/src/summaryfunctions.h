@@ -6,7 +6,7 @@
 
 struct SummaryFunction {
     const char* keyword;  // as written in IGRAPH
-    const char* gpl;      // summary.<gpl>
+    const char* gpl;      // summary.<gpl>; percentages are of cases, not of sums
     const char* display;  // axis label: "<display> <variable>"
 };
 

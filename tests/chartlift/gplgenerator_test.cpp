@@ -1,10 +1,92 @@
-// The GPL writer's refusals: each chart it cannot express gives one message and no GPL.
+// The GPL writer: what it writes for the forms GPL is strict about, with the notes on what
+// a chart lost; and its refusals, each one message and no GPL.
 #include <gtest/gtest.h>
 
 #include "chartlift/gplgenerator.h"
+#include "gplcheck.h"
 #include "readhelper.h"
 
 namespace {
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+struct Writing {
+    const char* command;
+    const char* present;  // a part of the GPL
+    const char* absent;   // never in the GPL; empty: no such part
+    const char* notes;    // each note followed by a line end
+};
+
+void PrintTo(const Writing& c, std::ostream* out) { *out << c.command; }
+
+class GplWriting : public ::testing::TestWithParam<Writing> {};
+
+TEST_P(GplWriting, WritesValidGplAndSaysWhatWasLost) {
+    const Writing& c = GetParam();
+    ReadResult r = Read(c.command);
+    ASSERT_TRUE(r.valid) << c.command;
+    iGraphSpec& spec = *r.reader->GetSettings();
+    gplGenerator generator(&spec, nullptr, nullptr);
+    std::string gpl = generator.getGPL();
+    EXPECT_EQ(spec.errorMessage(), "");
+    EXPECT_NE(gpl.find(c.present), std::string::npos) << gpl;
+    if (*c.absent) {
+        EXPECT_EQ(gpl.find(c.absent), std::string::npos) << gpl;
+    }
+    EXPECT_EQ(Lines(CheckGpl(gpl)), "");
+    EXPECT_EQ(Lines(spec.getNotes()), c.notes);
+}
+
+#define SCATTER "IGRAPH /X1=VAR(x) TYPE=SCALE /Y=VAR(y) TYPE=SCALE /SCATTER "
+
+INSTANTIATE_TEST_SUITE_P(Statistics, GplWriting, ::testing::Values(
+    Writing{"IGRAPH /X1=VAR(x) /Y=VAR(y) TYPE=SCALE /ERRORBAR CI(90)",
+            "position(region.confi.mean(x*y, alpha(0.9)))", "", ""},
+    Writing{"IGRAPH /X1=VAR(x) /Y=VAR(y) TYPE=SCALE /ERRORBAR CI(95.0)", "position(region.confi.mean(x*y))",
+            "", ""},
+    Writing{"IGRAPH /X1=VAR(x) /Y=VAR(y) TYPE=SCALE /ERRORBAR CI(99.5)", "alpha(0.995)", "", ""},
+    Writing{"IGRAPH /X1=VAR(x) /Y=$pct /BAR", "position(summary.percent.count(x))", "", ""},
+    Writing{"IGRAPH /X1=VAR(x) /Y=VAR(y) TYPE=SCALE /BAR(PCT)", "position(summary.percent.count(x*y))", "",
+            ""},
+    Writing{"IGRAPH /COLOR=VAR(g) /Y=$pct /PIE", "position(summary.percent.count())", "", ""},
+    Writing{"IGRAPH /X1=VAR(x) TYPE=SCALE /Y=$pct /HISTOGRAM CUM CURVE=ON",
+            "position(summary.percent.count.cumulative(bin.rect(x)))", "density",
+            "*IGRAPH HISTOGRAM CURVE=ON is not converted: a cumulative histogram is drawn without the curve.\n"},
+    Writing{"IGRAPH /X1=VAR(x) TYPE=SCALE /HISTOGRAM CURVE=ON", "line(position(density.normal(x)))", "", ""}));
+
+INSTANTIATE_TEST_SUITE_P(FitLines, GplWriting, ::testing::Values(
+    Writing{SCATTER "/FITLINE METHOD=ORIGIN LINEAR", "point(position(x*y))", "smooth",
+            "*IGRAPH FITLINE METHOD=ORIGIN is not converted: no fit line through the origin is drawn.\n"},
+    Writing{SCATTER "/FITLINE METHOD=LLR NORMAL BANDWIDTH=FAST X1MULTIPLIER=1.00 X2MULTIPLIER=2 "
+                    "INTERVAL(95)=INDIVIDUAL /REFLINE y 3",
+            "line(position(smooth.loess(x*y)))", "",
+            "*IGRAPH FITLINE METHOD=LLR is drawn as a loess smoother: GPL's default kernel and bandwidth "
+            "replace kernel NORMAL, BANDWIDTH=FAST, X1MULTIPLIER=1.00 and X2MULTIPLIER=2.\n"
+            "*IGRAPH FITLINE INTERVAL(95)=INDIVIDUAL is not converted: no confidence band is drawn.\n"
+            "*IGRAPH REFLINE is not converted: the chart has no reference lines.\n"},
+    Writing{SCATTER "/FITLINE METHOD=LLR", "smooth.loess", "",
+            "*IGRAPH FITLINE METHOD=LLR is drawn as a loess smoother: GPL's default kernel and bandwidth "
+            "replace those of the local regression.\n"},
+    Writing{SCATTER "/FITLINE METHOD=REGRESSION LINEAR KEY=ON SPIKE=ON /X1LENGTH=3",
+            "line(position(smooth.linear(x*y)))", "", ""}));  // looks alone need no note
+
+// GPL names begin with a letter, hold letters, digits and underscores, and differ from
+// every other name in the program (without regard to case); name("...") keeps the spelling.
+INSTANTIATE_TEST_SUITE_P(Names, GplWriting, ::testing::Values(
+    Writing{"IGRAPH /X1=VAR(@salary) TYPE=SCALE /Y=VAR(salary) TYPE=SCALE /SCATTER",
+            "DATA: v_salary=col(source(s), name(\"@salary\"))", "DATA: _salary", ""},
+    Writing{"IGRAPH /X1=VAR(@x) TYPE=SCALE /Y=VAR(v_x) TYPE=SCALE /SCATTER",
+            "ELEMENT: point(position(v_x_2*v_x))", "", ""},
+    Writing{"IGRAPH /X1=VAR(a.b) /Y=VAR(A_B) TYPE=SCALE /PANEL VAR(S) /BAR",
+            "summary.mean(a_b_2*A_B*S_2)", "", ""},
+    Writing{"IGRAPH /X1=VAR($casenum) TYPE=SCALE /Y=VAR(#y) TYPE=SCALE /SCATTER",
+            "point(position(v_casenum*v_y))", "", ""}));
+
+#undef SCATTER
 
 struct Refusal {
     const char* command;
@@ -43,7 +125,14 @@ INSTANTIATE_TEST_SUITE_P(Elements, GplRefusal, ::testing::Values(
     Refusal{"IGRAPH /X1=VAR(x) /Y=VAR(y) TYPE=SCALE /FITLINE",
             "*IGRAPH FITLINE needs a scale X1 variable, and can't be converted!"},
     Refusal{"IGRAPH /X1=VAR(x) TYPE=SCALE /Y=VAR(y) TYPE=SCALE /FITLINE METHOD=REGRESSION CUBIC",
-            "*IGRAPH FITLINE METHOD=REGRESSION CUBIC can't be converted!"}));
+            "*IGRAPH FITLINE METHOD=REGRESSION CUBIC can't be converted!"},
+    Refusal{"IGRAPH /X1=VAR(x) TYPE=SCALE /Y=VAR(y) TYPE=SCALE /FITLINE METHOD=ORIGIN",
+            "*IGRAPH chart has no element that can be drawn, and can't be converted!"},
+    Refusal{"IGRAPH /X1=VAR(x) TYPE=SCALE /Y=VAR(y) TYPE=SCALE /FITLINE METHOD=NONE",
+            "*IGRAPH chart has no element that can be drawn, and can't be converted!"},
+    Refusal{"IGRAPH /X1=VAR(x) /Y=VAR(y) TYPE=SCALE /ERRORBAR CI(100)", "*IGRAPH ERRORBAR CI(100) can't be converted!"},
+    Refusal{"IGRAPH /X1=VAR(x) /Y=VAR(y) TYPE=SCALE /ERRORBAR CI(0)", "*IGRAPH ERRORBAR CI(0) can't be converted!"},
+    Refusal{"IGRAPH /X1=VAR(x) /Y=VAR(y) TYPE=SCALE /ERRORBAR SE(-1)", "*IGRAPH ERRORBAR SE(-1) can't be converted!"}));
 
 INSTANTIATE_TEST_SUITE_P(Layout, GplRefusal, ::testing::Values(
     Refusal{"IGRAPH /X1=VAR(x) /PIE /BAR", "*IGRAPH PIE together with other elements can't be converted!"},

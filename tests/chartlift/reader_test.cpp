@@ -48,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Unreadable, ReaderAcceptance, ::testing::Values(
     Acceptance{"IGRAPH /X1=VAR(x) /LINE STYLE=DASH", false, false},
     Acceptance{"IGRAPH /X1=VAR(x) /CATORDER VAR(x) (SIDEWAYS) /BAR", false, false},
     Acceptance{"IGRAPH /X1=VAR(x) /SCALERANGE=VAR(x) MIN=low /BAR", false, false},
-    Acceptance{"IGRAPH /X1=VAR(x) /CHARTLOOK=looks /BAR", false, false}));
+    Acceptance{"IGRAPH /X1=VAR(x) /CHARTLOOK=looks /BAR", false, false},
+    Acceptance{"IGRAPH /X1=VAR(x) TYPE=SCALE /Y=VAR(y) TYPE=SCALE /FITLINE METHOD=LLR CUBIC", false, false},
+    Acceptance{"IGRAPH /X1=VAR(x) TYPE=SCALE /Y=VAR(y) TYPE=SCALE /FITLINE BANDWIDTH= LINE=TOTAL", false, false},
+    Acceptance{"IGRAPH /X1=VAR(x) TYPE=SCALE /Y=VAR(y) TYPE=SCALE /FITLINE X2MULTIPLIER=FAST", false, false}));
 
 INSTANTIATE_TEST_SUITE_P(Incomplete, ReaderAcceptance, ::testing::Values(
     Acceptance{"IGRAPH", true, false},
@@ -154,6 +157,20 @@ INSTANTIATE_TEST_SUITE_P(Options, ReaderElement, ::testing::Values(
                     EXPECT_EQ(e.fitMethod, FitMethod::Linear);
                     EXPECT_TRUE(e.fitTotal && e.fitPerGroup);
                 }},
+    ElementCase{"FITLINE METHOD = LLR NORMAL BANDWIDTH = FAST X1MULTIPLIER = 1.00\n"
+                "X2MULTIPLIER\n= 1.00 LINE = TOTAL SPIKE=OFF INTERVAL(90.0) = MEAN",
+                [](const ElementSetting& e) {
+                    EXPECT_EQ(e.fitMethod, FitMethod::Loess);
+                    EXPECT_EQ(e.kernel, "NORMAL");
+                    EXPECT_EQ(e.bandwidth, "FAST");
+                    EXPECT_EQ(e.x1Multiplier, "1.00");
+                    EXPECT_EQ(e.x2Multiplier, "1.00");
+                    EXPECT_TRUE(e.fitTotal);
+                    EXPECT_EQ(e.fitInterval, "INTERVAL(90.0)=MEAN");
+                }},
+    ElementCase{"FITLINE METHOD=LLR epa LINE=TOTAL",
+                [](const ElementSetting& e) { EXPECT_EQ(e.kernel, "EPANECHNIKOV"); }},
+    ElementCase{"FITLINE METHOD=LLR(uniform)", [](const ElementSetting& e) { EXPECT_EQ(e.kernel, "UNIFORM"); }},
     ElementCase{"FITLINE METHOD=REGRESSION QUADRATIC",
                 [](const ElementSetting& e) {
                     EXPECT_EQ(e.fitMethod, FitMethod::Other);

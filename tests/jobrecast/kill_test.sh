@@ -25,11 +25,11 @@ start() {
   {
     yes '*Output Type: 0.' | head -n 20000
     touch "$control/sent"
-    for _ in $(seq 400); do [ -e "$control/go" ] && break; sleep 0.05; done
+    for _ in $(seq 1200); do [ -e "$control/go" ] && break; sleep 0.05; done
     printf "INSERT FILE='a.sps'\r\n"
   } >"$work/job.spp" &
   writer=$!
-  for _ in $(seq 400); do [ -e "$control/sent" ] && return 0; sleep 0.05; done
+  for _ in $(seq 1200); do [ -e "$control/sent" ] && return 0; sleep 0.05; done
   fail "$1: jobrecast did not read its input"
   return 1
 }

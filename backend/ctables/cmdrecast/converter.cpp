@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "atomicfile/atomicfile.h"
 #include "blanklinefilter.h"
 #include "commandcheck.h"
 #include "commandstream.h"
@@ -17,6 +18,7 @@
 #include "linescan.h"
 #include "messages.h"
 #include "outputlines.h"
+#include "programinfo.h"
 #include "samefile.h"
 #include "tablesstep.h"
 
@@ -110,6 +112,8 @@ int ConvertCommands(std::istream& input, std::ostream& output, bool batch) {
 }
 
 int RunConverter(int argc, char** argv) {
+    int status = 0;
+    if (recast::AnswerInfoRequest(argc, argv, "cmdrecast", msg::kHelp, status)) return status;
     EnableLocale();
     bool batch = false;
     if (argc == 4) {
@@ -138,18 +142,28 @@ int RunConverter(int argc, char** argv) {
         std::cerr << msg::kSameFile << outputPath << std::endl;
         return 1;
     }
-    std::FILE* file = std::fopen(outputPath, "w");
-    if (file == nullptr) {
+    // A regular file is written beside the target and moved over it only when complete, so a
+    // kill or a crash meanwhile leaves the previous output whole; devices and pipes are direct.
+    atomicfile::AtomicFile file;
+    if (file.Open(outputPath, atomicfile::Mode::Replace, true) != atomicfile::Result::Done) {
         PrintFileError(msg::kErrorOpeningOutput, outputPath);
         return 1;
     }
 
-    BlankLineFilter filter(file);
-    std::ostream output(&filter);
-    int failed = ConvertCommands(input, output, batch);
-    output.flush();
-    bool written = filter.Finish();
-    if (std::fclose(file) != 0) written = false;
+    int failed;
+    bool written;
+    {  // the filter hands over its last bytes before the file is moved into place
+        BlankLineFilter filter(file.File());
+        std::ostream output(&filter);
+        failed = ConvertCommands(input, output, batch);
+        output.flush();
+        written = filter.Finish();
+    }
+    if (written) {
+        written = file.Commit() == atomicfile::Result::Done;
+    } else {
+        file.Abandon();
+    }
     ReleaseTablesCommand();
 
     if (!written) {

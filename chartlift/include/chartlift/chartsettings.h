@@ -71,6 +71,13 @@ struct ElementSetting {
     std::string fitMethodText;  // the words of an unsupported method, for the message
     bool fitTotal = true;
     bool fitPerGroup = false;
+    // A local regression's settings, upper-cased, empty when not given; and the
+    // confidence band asked for, as written ("INTERVAL(90.0)=MEAN").
+    std::string kernel;
+    std::string bandwidth;
+    std::string x1Multiplier;
+    std::string x2Multiplier;
+    std::string fitInterval;
 };
 
 struct ChartSettings {
@@ -89,6 +96,7 @@ struct ChartSettings {
     std::vector<std::string> chartLooks;
     bool horizontal = false;
     bool threeDimensional = false;
+    bool referenceLines = false;  // a /REFLINE was given
     std::vector<ScaleRange> scaleRanges;
     std::vector<CategoryOrder> categoryOrders;
     std::vector<ElementSetting> elements;

@@ -52,7 +52,7 @@ BEGIN GPL
   GUIDE: axis(dim(1), label("jobcat"))
   GUIDE: axis(dim(2), label("Percent"))
   COORD: transpose()
-  ELEMENT: interval(position(summary.percent(jobcat)))
+  ELEMENT: interval(position(summary.percent.count(jobcat)))
 END GPL.
 COMMENT -- End GGRAPH command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
@@ -134,7 +134,7 @@ BEGIN GPL
   GUIDE: axis(dim(2), label("Percent"))
   GUIDE: legend(aesthetic(aesthetic.texture.pattern), label("minority"))
   COORD: rect(dim(1,2), cluster(3))
-  ELEMENT: interval.dodge(position(summary.percent(minority*1*jobcat)), texture.pattern(minority))
+  ELEMENT: interval.dodge(position(summary.percent.count(minority*1*jobcat)), texture.pattern(minority))
 END GPL.
 COMMENT -- End GGRAPH command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.

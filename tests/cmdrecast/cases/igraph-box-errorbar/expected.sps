@@ -52,7 +52,7 @@ BEGIN GPL
   DATA: salary=col(source(s), name("salary"))
   GUIDE: axis(dim(1), label("jobcat"))
   GUIDE: axis(dim(2), label("salary"))
-  ELEMENT: interval(position(region.confi.mean(jobcat*salary, level(0.9))), shape(shape.ibeam))
+  ELEMENT: interval(position(region.confi.mean(jobcat*salary, alpha(0.9))), shape(shape.ibeam))
 END GPL.
 COMMENT -- End GGRAPH command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
@@ -70,7 +70,7 @@ BEGIN GPL
   DATA: salary=col(source(s), name("salary"))
   GUIDE: axis(dim(1), label("jobcat"))
   GUIDE: axis(dim(2), label("salary"))
-  ELEMENT: interval(position(region.confi.mean(jobcat*salary, level(0.95))), shape(shape.ibeam))
+  ELEMENT: interval(position(region.confi.mean(jobcat*salary)), shape(shape.ibeam))
 END GPL.
 COMMENT -- End GGRAPH command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.

@@ -34,3 +34,17 @@ COMMENT -- Begin GGRAPH command.
 *IGRAPH SCALERANGE of jobcat names no scale axis of the chart, and can't be converted!.
 COMMENT -- End GGRAPH command.
 FREQ jobcat.
+COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
+ *IGRAPH /X1=VAR(age) TYPE=SCALE /Y=VAR(weight) TYPE=SCALE /FITLINE METHOD=ORIGIN LINEAR
+ *.
+COMMENT -- End commenting out IGRAPH command.
+COMMENT -- Begin GGRAPH command.
+*IGRAPH chart has no element that can be drawn, and can't be converted!.
+COMMENT -- End GGRAPH command.
+COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
+ *IGRAPH /X1=VAR(jobcat) /Y=VAR(salary) TYPE=SCALE /ERRORBAR CI(100)
+ *.
+COMMENT -- End commenting out IGRAPH command.
+COMMENT -- Begin GGRAPH command.
+*IGRAPH ERRORBAR CI(100) can't be converted!.
+COMMENT -- End GGRAPH command.

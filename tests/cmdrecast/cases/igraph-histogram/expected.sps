@@ -46,6 +46,7 @@ COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *.
 COMMENT -- End commenting out IGRAPH command.
 COMMENT -- Begin GGRAPH command.
+*IGRAPH HISTOGRAM CURVE=ON is not converted: a cumulative histogram is drawn without the curve.
 GGRAPH
   /GRAPHDATASET NAME="iGraphDataset" VARIABLES=age
     MISSING=LISTWISE REPORTMISSING=NO
@@ -56,8 +57,7 @@ BEGIN GPL
   GUIDE: axis(dim(1), label("age"))
   GUIDE: axis(dim(2), label("Percent"))
   SCALE: linear(dim(2), max(100))
-  ELEMENT: interval(position(summary.percent.cumulative(bin.rect(age, binCount(12), binStart(-5)))))
-  ELEMENT: line(position(density.normal(age)))
+  ELEMENT: interval(position(summary.percent.count.cumulative(bin.rect(age, binCount(12), binStart(-5)))))
 END GPL.
 COMMENT -- End GGRAPH command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.

@@ -111,7 +111,7 @@ BEGIN GPL
   GUIDE: axis(dim(1), label("month"))
   GUIDE: axis(dim(2), label("Percent"))
   GUIDE: legend(aesthetic(aesthetic.color), label("region"))
-  ELEMENT: area(position(summary.percent(month)), color.interior(region))
+  ELEMENT: area(position(summary.percent.count(month)), color.interior(region))
 END GPL.
 COMMENT -- End GGRAPH command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.

@@ -30,7 +30,7 @@ BEGIN GPL
   DATA: jobcat=col(source(s), name("jobcat"), unit.category())
   GUIDE: legend(aesthetic(aesthetic.color), label("jobcat"))
   COORD: polar.theta(startAngle(0))
-  ELEMENT: interval.stack(position(summary.percent()), color.interior(jobcat))
+  ELEMENT: interval.stack(position(summary.percent.count()), color.interior(jobcat))
 END GPL.
 COMMENT -- End GGRAPH command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.

@@ -28,6 +28,7 @@ COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *.
 COMMENT -- End commenting out IGRAPH command.
 COMMENT -- Begin GGRAPH command.
+*IGRAPH FITLINE INTERVAL(90.0)=MEAN is not converted: no confidence band is drawn.
 GGRAPH
   /GRAPHDATASET NAME="iGraphDataset" VARIABLES=salbegin salary gender
     MISSING=LISTWISE REPORTMISSING=NO
@@ -51,6 +52,7 @@ COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *.
 COMMENT -- End commenting out IGRAPH command.
 COMMENT -- Begin GGRAPH command.
+*IGRAPH FITLINE METHOD=ORIGIN is not converted: no fit line through the origin is drawn.
 GGRAPH
   /GRAPHDATASET NAME="iGraphDataset" VARIABLES=age weight group
     MISSING=LISTWISE REPORTMISSING=NO
@@ -64,7 +66,6 @@ BEGIN GPL
   GUIDE: axis(dim(2), label("weight"))
   GUIDE: legend(aesthetic(aesthetic.shape), label("group"))
   ELEMENT: point(position(age*weight), shape(group))
-  ELEMENT: line(position(smooth.linear.origin(age*weight)))
 END GPL.
 COMMENT -- End GGRAPH command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
@@ -73,6 +74,7 @@ COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *.
 COMMENT -- End commenting out IGRAPH command.
 COMMENT -- Begin GGRAPH command.
+*IGRAPH FITLINE METHOD=LLR is drawn as a loess smoother: GPL's default kernel and bandwidth replace kernel EPANECHNIKOV and BANDWIDTH=CONSTRAINED.
 GGRAPH
   /GRAPHDATASET NAME="iGraphDataset" VARIABLES=age weight
     MISSING=LISTWISE REPORTMISSING=NO

@@ -51,9 +51,9 @@ GGRAPH
 BEGIN GPL
   SOURCE: s=userSource(id("iGraphDataset"))
   DATA: Job_Cat=col(source(s), name("Job.Cat"), unit.category())
-  DATA: _salary=col(source(s), name("@salary"))
+  DATA: v_salary=col(source(s), name("@salary"))
   GUIDE: axis(dim(1), label("Job.Cat"))
   GUIDE: axis(dim(2), label("Mean @salary"))
-  ELEMENT: interval(position(summary.mean(Job_Cat*_salary)))
+  ELEMENT: interval(position(summary.mean(Job_Cat*v_salary)))
 END GPL.
 COMMENT -- End GGRAPH command.

@@ -1,0 +1,71 @@
+// The review page's script: the not-converted filter and the text search. It does no work per
+// command when the page opens; the search text is gathered on the first search.
+#include "pageassets.h"
+
+const char kReviewPageScript[] = R"JS(
+(function () {
+  'use strict';
+  var controls = document.getElementById('controls');
+  var onlyFailed = document.getElementById('only-failed');
+  var showAll = document.getElementById('show-all');
+  var search = document.getElementById('search');
+  var shownCount = document.getElementById('shown-count');
+  var commands = document.getElementsByClassName('cmd');
+  var sections = document.getElementsByClassName('file');
+  var rows = document.querySelectorAll('#file-list tbody tr');
+  var texts = null, timer = 0;
+
+  function setHidden(element, hide) {
+    if (element.hidden !== hide) element.hidden = hide;
+  }
+
+  function apply() {
+    timer = 0;
+    var failedOnly = onlyFailed.checked;
+    var words = search.value.toLowerCase().split(/\s+/).filter(Boolean);
+    var i, shown = 0;
+    if (words.length && !texts) {
+      texts = new Array(commands.length);
+      for (i = 0; i < commands.length; i++) texts[i] = commands[i].textContent.toLowerCase();
+    }
+    for (i = 0; i < commands.length; i++) {
+      var show = !failedOnly || commands[i].getAttribute('data-converted') === 'false';
+      for (var w = 0; show && w < words.length; w++) show = texts[i].indexOf(words[w]) >= 0;
+      setHidden(commands[i], !show);
+      if (show) shown++;
+    }
+    // A file stays when a command of it is shown; without a search, a file with a problem
+    // (stopped, unreadable) stays under the filter even when it has no command to show.
+    var everything = !failedOnly && !words.length;
+    for (i = 0; i < sections.length; i++) {
+      var visible = everything || (!words.length && sections[i].getAttribute('data-problem') === 'true');
+      for (var child = sections[i].firstElementChild; !visible && child; child = child.nextElementSibling)
+        visible = child.classList.contains('cmd') && !child.hidden;
+      setHidden(sections[i], !visible);
+    }
+    for (i = 0; i < rows.length; i++)
+      setHidden(rows[i], failedOnly && rows[i].getAttribute('data-problem') !== 'true');
+    shownCount.textContent = everything ? commands.length + ' commands'
+                                        : shown + ' of ' + commands.length + ' commands shown';
+  }
+
+  onlyFailed.addEventListener('change', apply);
+  showAll.addEventListener('change', apply);
+  search.addEventListener('input', function () {
+    if (timer) clearTimeout(timer);
+    timer = setTimeout(apply, commands.length > 2000 ? 120 : 0);
+  });
+  // A shared link to a command the filter hides shows everything again.
+  window.addEventListener('hashchange', function () {
+    var target = document.getElementById(decodeURIComponent(location.hash.slice(1)));
+    if (target && (target.hidden || (target.parentNode && target.parentNode.hidden))) {
+      showAll.checked = true;
+      search.value = '';
+      apply();
+      target.scrollIntoView();
+    }
+  });
+  controls.hidden = false;
+  if (onlyFailed.checked || search.value) apply();
+})();
+)JS";

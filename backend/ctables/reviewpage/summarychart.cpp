@@ -1,0 +1,62 @@
+// Draws the summary bars as SVG by hand, so the page needs no chart library or network.
+#include "summarychart.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLabelWidth = 70;
+constexpr int kBarWidth = 360;
+constexpr int kRowHeight = 34;
+constexpr int kBarHeight = 20;
+
+void AppendRect(std::string& out, const char* cssClass, long long x, int y, long long width,
+                const std::string& tooltip) {
+    if (width <= 0) return;
+    out += "<rect class=\"";
+    out += cssClass;
+    out += "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
+           std::to_string(width) + "\" height=\"" + std::to_string(kBarHeight) + "\"><title>" +
+           tooltip + "</title></rect>";
+}
+
+void AppendRow(std::string& out, int row, const char* kind, long long converted, long long failed,
+               long long scale) {
+    const int y = row * kRowHeight + 6;
+    const long long total = converted + failed;
+    const int textY = y + kBarHeight - 5;
+    out += "<text class=\"chart-kind\" x=\"0\" y=\"" + std::to_string(textY) + "\">" + kind +
+           "</text>";
+    // Widths in whole pixels; a part that is not empty keeps at least one so it stays visible.
+    long long convertedWidth = scale ? converted * kBarWidth / scale : 0;
+    long long failedWidth = scale ? total * kBarWidth / scale - convertedWidth : 0;
+    if (converted > 0) convertedWidth = std::max(convertedWidth, 1LL);
+    if (failed > 0) failedWidth = std::max(failedWidth, 1LL);
+    const std::string count = std::to_string(converted) + " converted, " +
+                              std::to_string(failed) + " not converted";
+    AppendRect(out, "bar-ok", kLabelWidth, y, convertedWidth,
+               std::string(kind) + ": " + std::to_string(converted) + " converted");
+    AppendRect(out, "bar-failed", kLabelWidth + convertedWidth, y, failedWidth,
+               std::string(kind) + ": " + std::to_string(failed) + " not converted");
+    const long long textX = kLabelWidth + convertedWidth + failedWidth + 8;
+    out += "<text class=\"chart-count\" x=\"" + std::to_string(textX) + "\" y=\"" +
+           std::to_string(textY) + "\">" + (total ? count : std::string("none")) + "</text>";
+}
+
+}  // namespace
+
+void AppendSummaryChart(std::string& out, const ReviewSummary& summary) {
+    const long long tables = summary.tablesConverted + summary.tablesFailed;
+    const long long igraph = summary.igraphConverted + summary.igraphFailed;
+    const long long scale = std::max(tables, igraph);
+    const int width = kLabelWidth + kBarWidth + 230;
+    const int height = 2 * kRowHeight + 4;
+    out += "<svg id=\"summary-chart\" role=\"img\" viewBox=\"0 0 " +
+           std::to_string(width) + " " + std::to_string(height) + "\" width=\"" +
+           std::to_string(width) + "\" height=\"" + std::to_string(height) +
+           "\" aria-labelledby=\"summary-chart-title\"><title id=\"summary-chart-title\">Commands "
+           "converted and not converted, by kind</title>";
+    AppendRow(out, 0, "TABLES", summary.tablesConverted, summary.tablesFailed, scale);
+    AppendRow(out, 1, "IGRAPH", summary.igraphConverted, summary.igraphFailed, scale);
+    out += "</svg>";
+}
