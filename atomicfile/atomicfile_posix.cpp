@@ -81,7 +81,8 @@ void SyncFolder(const std::string& target) {
 // Moves temporary to target unless target exists. 0, or an errno (EEXIST: the name is taken).
 int MoveWithoutReplacing(const std::string& temporary, const std::string& target) {
 #ifdef RENAME_NOREPLACE
-    if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP) return errno;
 #endif
     // A file system without that rename: a new hard link never replaces a name either.
@@ -147,7 +148,8 @@ Result AtomicFile::Open(const std::string& target, Mode mode, bool /*text*/) {
         for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
             m_temporary = TemporaryName(m_target);
             // 0666 less the umask: the permissions any new file of the user gets.
-            fd = open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+            fd = open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                      0666);
             if (fd < 0 && errno != EEXIST) break;
         }
         if (fd >= 0) m_slot = RememberPendingFile(m_temporary.c_str());
@@ -189,7 +191,8 @@ Result AtomicFile::Commit() {
     int error = 0;
     if (std::fflush(file) != 0 || std::ferror(file)) error = errno != 0 ? errno : EIO;
     // A file system that cannot sync (some pseudo and network ones) still gets the file.
-    if (error == 0 && !m_direct && fsync(fileno(file)) != 0 && errno != EINVAL && errno != ENOTSUP) {
+    if (error == 0 && !m_direct && fsync(fileno(file)) != 0 && errno != EINVAL &&
+        errno != ENOTSUP) {
         error = errno;
     }
     if (std::fclose(file) != 0 && error == 0) error = errno;
@@ -213,8 +216,10 @@ Result AtomicFile::Commit() {
             m_temporary.clear();
         }
     }
-    if (error == EEXIST && m_mode == Mode::NoReplace) result = Result::Exists;
-    else if (error != 0) result = Result::CannotWrite;
+    if (error == EEXIST && m_mode == Mode::NoReplace)
+        result = Result::Exists;
+    else if (error != 0)
+        result = Result::CannotWrite;
     if (result != Result::Done) return Fail(result, error);
     SyncFolder(m_target);
     return Result::Done;

@@ -1,10 +1,9 @@
 // Atomic outputs on Windows: an exclusively created temporary file beside the target, flushed to
 // disk, then MoveFileEx with write-through, replacing the target only in Replace mode.
-#include <windows.h>
-
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+#include <windows.h>
 
 #include <atomic>
 #include <cerrno>
@@ -56,7 +55,8 @@ bool IsDeviceName(const std::string& path) {
     for (const char* device : kDevices) {
         if (_stricmp(base.c_str(), device) == 0) return true;
     }
-    return base.size() == 4 && (_strnicmp(base.c_str(), "COM", 3) == 0 || _strnicmp(base.c_str(), "LPT", 3) == 0) &&
+    return base.size() == 4 &&
+           (_strnicmp(base.c_str(), "COM", 3) == 0 || _strnicmp(base.c_str(), "LPT", 3) == 0) &&
            base[3] >= '1' && base[3] <= '9';
 }
 
@@ -103,7 +103,8 @@ Result AtomicFile::Open(const std::string& target, Mode mode, bool text) {
 
     const DWORD attributes = GetFileAttributesA(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    if (mode == Mode::NoReplace && (exists || IsDeviceName(target))) return Fail(Result::Exists, EEXIST);
+    if (mode == Mode::NoReplace && (exists || IsDeviceName(target)))
+        return Fail(Result::Exists, EEXIST);
     if (IsDeviceName(target)) {
         // The console, NUL, a port: there is no file to keep whole.
         m_file = std::fopen(target.c_str(), fopenMode);
@@ -115,14 +116,17 @@ Result AtomicFile::Open(const std::string& target, Mode mode, bool text) {
         const DWORD error = GetLastError();
         if (error != ERROR_FILE_NOT_FOUND) return Fail(Result::CannotCreate, ErrnoOf(error));
     }
-    if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return Fail(Result::CannotCreate, EISDIR);
+    if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return Fail(Result::CannotCreate, EISDIR);
     // A file the user made read-only stays protected, as it would be from fopen().
-    if (exists && (attributes & FILE_ATTRIBUTE_READONLY) != 0) return Fail(Result::CannotCreate, EACCES);
+    if (exists && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return Fail(Result::CannotCreate, EACCES);
 
     int fd = -1;
     for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
         m_temporary = TemporaryName(target);
-        fd = _open(m_temporary.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_NOINHERIT | (text ? _O_TEXT : _O_BINARY),
+        fd = _open(m_temporary.c_str(),
+                   _O_WRONLY | _O_CREAT | _O_EXCL | _O_NOINHERIT | (text ? _O_TEXT : _O_BINARY),
                    _S_IREAD | _S_IWRITE);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -164,8 +168,9 @@ Result AtomicFile::Commit() {
     if (m_mode == Mode::Replace) flags |= MOVEFILE_REPLACE_EXISTING;
     if (!MoveFileExA(m_temporary.c_str(), m_target.c_str(), flags)) {
         const int moveError = ErrnoOf(GetLastError());
-        return Fail(moveError == EEXIST && m_mode == Mode::NoReplace ? Result::Exists : Result::CannotWrite,
-                    moveError);
+        return Fail(
+            moveError == EEXIST && m_mode == Mode::NoReplace ? Result::Exists : Result::CannotWrite,
+            moveError);
     }
     m_temporary.clear();
     return Result::Done;

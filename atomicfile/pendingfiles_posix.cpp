@@ -82,9 +82,11 @@ int RememberPendingFile(const char* path) {
     for (int index = 0; index < kSlots; ++index) {
         Slot& slot = g_slots[index];
         int expected = kFree;
-        if (!slot.state.compare_exchange_strong(expected, kBusy, std::memory_order_acquire)) continue;
+        if (!slot.state.compare_exchange_strong(expected, kBusy, std::memory_order_acquire))
+            continue;
         slot.sequence.fetch_add(1, std::memory_order_acq_rel);
-        for (std::size_t i = 0; i <= length; ++i) slot.path[i].store(path[i], std::memory_order_relaxed);
+        for (std::size_t i = 0; i <= length; ++i)
+            slot.path[i].store(path[i], std::memory_order_relaxed);
         slot.sequence.fetch_add(1, std::memory_order_release);
         slot.state.store(kLive, std::memory_order_release);
         return index;

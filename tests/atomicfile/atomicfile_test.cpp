@@ -1,12 +1,13 @@
 // Tests of the atomic output layer on POSIX: the target is untouched until the commit, never
 // replaced in NoReplace mode, and no temporary file outlives a failure or a catchable signal.
+#include "atomicfile/atomicfile.h"
+
 #include <dirent.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
@@ -16,8 +17,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "atomicfile/atomicfile.h"
 
 using atomicfile::AtomicFile;
 using atomicfile::Mode;
@@ -110,8 +109,8 @@ TEST_F(AtomicFileTest, NoReplaceNeverTouchesATakenName) {
         Plant plant;
         bool beforeOpen;
     } cases[] = {
-        {Plant::File, true},          {Plant::DanglingLink, true}, {Plant::Folder, true},
-        {Plant::File, false},         {Plant::Link, false},        {Plant::DanglingLink, false},
+        {Plant::File, true},    {Plant::DanglingLink, true}, {Plant::Folder, true},
+        {Plant::File, false},   {Plant::Link, false},        {Plant::DanglingLink, false},
         {Plant::Folder, false},
     };
     for (const auto& c : cases) {
@@ -120,10 +119,19 @@ TEST_F(AtomicFileTest, NoReplaceNeverTouchesATakenName) {
         const std::string behind = Path("behind");
         auto plant = [&] {
             switch (c.plant) {
-                case Plant::File: Write(target, "theirs"); break;
-                case Plant::Link: Write(behind, "theirs"); symlink(behind.c_str(), target.c_str()); break;
-                case Plant::DanglingLink: symlink(behind.c_str(), target.c_str()); break;
-                case Plant::Folder: mkdir(target.c_str(), 0755); break;
+                case Plant::File:
+                    Write(target, "theirs");
+                    break;
+                case Plant::Link:
+                    Write(behind, "theirs");
+                    symlink(behind.c_str(), target.c_str());
+                    break;
+                case Plant::DanglingLink:
+                    symlink(behind.c_str(), target.c_str());
+                    break;
+                case Plant::Folder:
+                    mkdir(target.c_str(), 0755);
+                    break;
             }
         };
         if (c.beforeOpen) plant();
@@ -245,8 +253,8 @@ TEST_F(AtomicFileTest, FailedWriteKeepsTheOldOutput) {
             rlimit limit{};
             limit.rlim_cur = limit.rlim_max = 4096;
             setrlimit(RLIMIT_FSIZE, &limit);
-            const bool failed =
-                atomicfile::WriteWholeFile(target, std::string(100000, 'x'), Mode::Replace) == Result::CannotWrite;
+            const bool failed = atomicfile::WriteWholeFile(target, std::string(100000, 'x'),
+                                                           Mode::Replace) == Result::CannotWrite;
             std::_Exit(failed ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -308,8 +316,10 @@ TEST_F(AtomicFileTest, ConcurrentOutputs) {
     for (std::thread& thread : threads) thread.join();
     EXPECT_EQ(std::count(raced.begin(), raced.end(), Result::Done), 1);
     EXPECT_EQ(std::count(raced.begin(), raced.end(), Result::Exists), kThreads - 1);
-    const int winner = static_cast<int>(std::find(raced.begin(), raced.end(), Result::Done) - raced.begin());
-    EXPECT_EQ(Read(Path("shared.spj")), std::string(10000 + winner, static_cast<char>('a' + winner)));
+    const int winner =
+        static_cast<int>(std::find(raced.begin(), raced.end(), Result::Done) - raced.begin());
+    EXPECT_EQ(Read(Path("shared.spj")),
+              std::string(10000 + winner, static_cast<char>('a' + winner)));
     EXPECT_EQ(Entries().size(), static_cast<std::size_t>(kThreads + 1));
     for (int t = 0; t < kThreads; ++t) {
         EXPECT_EQ(Read(Path("own" + std::to_string(t))).size(), 10000u + t);

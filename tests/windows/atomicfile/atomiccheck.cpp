@@ -34,7 +34,9 @@ std::string Read(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void Write(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 // Temporary files left in the folder.
 int Leftovers() {
@@ -88,12 +90,14 @@ int main(int argc, char** argv) {
     }
     {
         AtomicFile file;
-        Check(file.Open("NUL", Mode::Replace) == Result::Done && file.IsDirect(), "device: written directly");
+        Check(file.Open("NUL", Mode::Replace) == Result::Done && file.IsDirect(),
+              "device: written directly");
         Check(file.Commit() == Result::Done, "device: commit");
         Check(atomicfile::WriteWholeFile("nul.txt", "x", Mode::NoReplace) == Result::Exists,
               "device: never a no-replace target");
     }
-    Check(atomicfile::WriteWholeFile(Path("missing\\out.sps"), "x", Mode::Replace) == Result::CannotCreate,
+    Check(atomicfile::WriteWholeFile(Path("missing\\out.sps"), "x", Mode::Replace) ==
+              Result::CannotCreate,
           "a missing folder cannot take the output");
     Check(atomicfile::WriteWholeFile(g_folder, "x", Mode::Replace) == Result::CannotCreate,
           "a folder cannot be the output");
