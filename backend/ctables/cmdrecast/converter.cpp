@@ -17,6 +17,7 @@
 #include "linescan.h"
 #include "messages.h"
 #include "outputlines.h"
+#include "programinfo.h"
 #include "samefile.h"
 #include "tablesstep.h"
 
@@ -108,6 +109,8 @@ int ConvertCommands(std::istream& input, std::ostream& output, bool batch) {
 }
 
 int RunConverter(int argc, char** argv) {
+    int status = 0;
+    if (recast::AnswerInfoRequest(argc, argv, "cmdrecast", msg::kHelp, status)) return status;
     EnableLocale();
     bool batch = false;
     if (argc == 4) {

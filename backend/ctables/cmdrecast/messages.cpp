@@ -4,6 +4,21 @@
 namespace msg {
 const char* const kUsage1 = "Usage:";
 const char* const kUsage2 = " cmdrecast [-b | /b] inputFile outputFile";
+const char* const kHelp =
+    "Usage: cmdrecast [-b | /b] inputFile outputFile\n"
+    "       cmdrecast --help | --version\n"
+    "\n"
+    "Converts a command-syntax file into outputFile: TABLES commands become MRSETS and\n"
+    "CTABLES, IGRAPH commands become GGRAPH, every other command is copied unchanged.\n"
+    "Problems are written into outputFile as comment lines beginning with *****.\n"
+    "\n"
+    "Options:\n"
+    "  -b, /b      read the input under batch syntax rules (default: interactive rules)\n"
+    "  --help      show this help and exit\n"
+    "  --version   show the program name and version and exit\n"
+    "\n"
+    "Exit status: 0 when the file was converted, also when some commands could not be;\n"
+    "1 after a usage error, a file that cannot be opened or written, or a lexical error.\n";
 const char* const kErrorOpeningInput = "Error opening input file";
 const char* const kErrorOpeningOutput = "Error opening output file";
 const char* const kSameFile = "The output file is the input file; nothing was converted: ";
