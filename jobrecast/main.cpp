@@ -9,8 +9,14 @@
 #include "jobbatch.h"
 #include "messages.h"
 #include "productionconverter.h"
+#include "programinfo.h"
 
 int main(int argc, char* argv[]) {
+  int status = 0;
+  if (recast::AnswerInfoRequest(argc, argv, "jobrecast", MessageText(Message::Help).c_str(),
+                                status)) {
+    return status;
+  }
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() > 1 || (args.size() == 1 && IsFolder(args[0]))) {
     try {

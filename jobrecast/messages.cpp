@@ -22,6 +22,27 @@ const Text kTexts[] = {
     {Message::CannotWrite, "Cannot write file ", ".\n"},
     {Message::CannotSerialise, "Cannot convert file ", " into XML.\n"},
     {Message::CannotSearch, "Cannot search folder ", ".\n"},
+    {Message::Help,
+     "Usage: jobrecast oldjob.spp\n"
+     "       jobrecast PATH...\n"
+     "       jobrecast --help | --version\n"
+     "\n"
+     "Converts a legacy production job (a text file) into an XML production job written\n"
+     "next to it: the name with its last four characters replaced by .spj, so oldjob.spp\n"
+     "gives oldjob.spj. An existing job file is never overwritten.\n"
+     "\n"
+     "Given more than one path, or a folder, converts every job they name: a file whatever\n"
+     "its name, a folder searched through all its subfolders (links to folders are not\n"
+     "followed) for names ending in .spp in any letter case. The jobs are converted in\n"
+     "sorted path order, each as on its own; the run goes on after a failure. Standard\n"
+     "output gets one line per message, naming its job, and a summary.\n"
+     "\n"
+     "Options:\n"
+     "  --help      show this help and exit\n"
+     "  --version   show the program name and version and exit\n"
+     "\n"
+     "Exit status: 0 when every job file was written; 1 otherwise.\n",
+     nullptr},
 };
 
 std::string Count(int count, const char* one, const char* many) {

@@ -1,4 +1,4 @@
-// Every text jobrecast writes to standard error, in one table.
+// Every text jobrecast writes, in one table: its errors and warnings, and its --help text.
 #pragma once
 
 #include <string>
@@ -13,6 +13,7 @@ enum class Message {
   CannotWrite,        // name: the job file that cannot be written in full
   CannotSerialise,    // name: the legacy file whose job cannot be written as XML
   CannotSearch,       // name: a folder that cannot be searched for legacy jobs
+  Help,               // the --help text on standard output: every form and option
 };
 
 // The text of message, with name inserted where the message takes one.

@@ -1,4 +1,4 @@
-// Every text verprobe prints: the report's formats and its fixed query paths.
+// Every text verprobe prints: the report's formats, its fixed query paths and its --help text.
 #pragma once
 
 namespace verprobe::messages {
@@ -14,6 +14,22 @@ inline constexpr char kLanguage[] = "Language=%s\n";
 inline constexpr char kBlockPath[] = "%s\n";
 inline constexpr char kStringValue[] = "\t%s=%s\n";
 inline constexpr char kMissingName[] = "(null)";
+
+// Every form and option, on standard output for --help.
+inline constexpr char kHelp[] =
+    "Usage: verprobe file\n"
+    "       verprobe --help | --version\n"
+    "\n"
+    "Prints the version resource of a Windows executable or library: the fixed version\n"
+    "block, the first language and code page, the usual string values, and the whole\n"
+    "version block as printable characters. Reads the file itself; writes no file.\n"
+    "\n"
+    "Options:\n"
+    "  --help      show this help and exit\n"
+    "  --version   show the program name and version and exit\n"
+    "\n"
+    "Exit status: always 0; a file without version information is reported on\n"
+    "standard output.\n";
 
 inline constexpr char kRootPath[] = "\\";
 inline constexpr char kTranslationPath[] = "\\VarFileInfo\\Translation";

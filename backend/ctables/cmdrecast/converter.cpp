@@ -11,6 +11,7 @@
 
 #include "atomicfile/atomicfile.h"
 #include "blanklinefilter.h"
+#include "commandcheck.h"
 #include "commandstream.h"
 #include "hostcompat/mbcs.h"
 #include "igraphstep.h"
@@ -18,6 +19,7 @@
 #include "linescan.h"
 #include "messages.h"
 #include "outputlines.h"
+#include "programinfo.h"
 #include "samefile.h"
 #include "tablesstep.h"
 
@@ -62,13 +64,14 @@ std::string WithTrailingText(const std::string& text, const std::string& trailin
 void ConvertCommand(std::ostream& output, const std::string& text, const std::string& trailing,
                     int startLine, const ConvertOptions& options, ConversionRecord& record) {
     const bool batch = options.batch;
-    // The whole command is checked for lexical errors; its tokens are kept only when
-    // a conversion step will read them.
-    auto sequence = std::make_unique<KOVATokenSequence>(text.c_str(), batch, 0, 2);
-    int kind = sequence->GetCommandKind();
-    bool syntax = kind == 0 && sequence->Next();
-    bool tables = syntax && sequence->Compare("TABLES", 3) == 0;
-    bool igraph = syntax && !tables && sequence->Compare("IGRAPH", 3) == 0;
+    // The whole command is checked for lexical errors; only a command that a conversion step
+    // will read is tokenized.
+    const CommandCheck check = CheckCommand(text.c_str(), text.size(), batch, 0);
+    if (check.failed) throw check.error;
+    int kind = KOVATokenSequence::CommandKindOf(check.kind);
+    bool syntax = kind == 0 && check.count > 0;
+    bool tables = syntax && check.heads[0].Matches("TABLES", 3);
+    bool igraph = syntax && !tables && check.heads[0].Matches("IGRAPH", 3);
     if (!tables && !igraph) {
         if (kind == 3) {
             BlankLinesKept records(output);  // a blank line of inline data is a case
@@ -81,7 +84,7 @@ void ConvertCommand(std::ostream& output, const std::string& text, const std::st
         }
         return;
     }
-    sequence = std::make_unique<KOVATokenSequence>(text.c_str(), batch, 0);
+    auto sequence = std::make_unique<KOVATokenSequence>(text.c_str(), batch, 0);
     CommandOutcome outcome;
     outcome.kind = tables ? ConvertedKind::kTables : ConvertedKind::kIgraph;
     outcome.firstLine = startLine;
@@ -155,6 +158,8 @@ ConversionRecord ConvertToFile(std::istream& input, std::FILE* file, const Conve
 }
 
 int RunConverter(int argc, char** argv) {
+    int status = 0;
+    if (recast::AnswerInfoRequest(argc, argv, "cmdrecast", msg::kHelp, status)) return status;
     EnableLocale();
     bool batch = false;
     if (argc == 4) {

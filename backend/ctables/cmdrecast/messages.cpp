@@ -4,6 +4,32 @@
 namespace msg {
 const char* const kUsage1 = "Usage:";
 const char* const kUsage2 = " cmdrecast [-b | /b] inputFile outputFile";
+const char* const kHelp =
+    "Usage: cmdrecast [-b | /b] inputFile outputFile\n"
+    "       cmdrecast [options] --output-dir DIR PATH...\n"
+    "       cmdrecast [options] --check PATH...\n"
+    "       cmdrecast --help | --version\n"
+    "\n"
+    "Converts a command-syntax file into outputFile: TABLES commands become MRSETS and\n"
+    "CTABLES, IGRAPH commands become GGRAPH, every other command is copied unchanged.\n"
+    "Problems are written into outputFile as comment lines beginning with *****.\n"
+    "\n"
+    "Options:\n"
+    "  -b, /b      read the input under batch syntax rules (default: interactive rules)\n"
+    "\n"
+    "Project mode: every file PATH names, and every file ending in .sps (any letter case)\n"
+    "in the folders PATH names, is converted into DIR (or, with --check, in memory only);\n"
+    "one line per problem (path:line:column: ...) and a summary on standard output.\n"
+    "  -j N, --jobs N  files converted at once (default: the number of processors)\n"
+    "  --report FILE   also write the report as JSON (FILE \"-\": standard output)\n"
+    "  -q, --quiet     only the summary line, no problem lines\n"
+    "  Exit status: 0 when everything converted, 1 when anything did not, 2 usage error.\n"
+    "\n"
+    "  --help      show this help and exit\n"
+    "  --version   show the program name and version and exit\n"
+    "\n"
+    "Exit status: 0 when the file was converted, also when some commands could not be;\n"
+    "1 after a usage error, a file that cannot be opened or written, or a lexical error.\n";
 const char* const kErrorOpeningInput = "Error opening input file";
 const char* const kErrorOpeningOutput = "Error opening output file";
 const char* const kSameFile = "The output file is the input file; nothing was converted: ";

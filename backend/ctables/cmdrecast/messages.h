@@ -9,6 +9,7 @@ namespace msg {
 // Console
 extern const char* const kUsage1;
 extern const char* const kUsage2;
+extern const char* const kHelp;  // the whole --help text, every form and option
 extern const char* const kErrorOpeningInput;
 extern const char* const kErrorOpeningOutput;
 extern const char* const kSameFile;
