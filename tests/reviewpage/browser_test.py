@@ -188,6 +188,13 @@ class ReviewPageTest(unittest.TestCase):
         self.wait_for(lambda: self.shown_ids() == failed)
         for block in self.blocks():
             self.assertEqual(block["hiddenAttribute"], block["converted"] == "true")
+        # The file list keeps the files with problems, each with its name shown.
+        rows = self.driver.execute_script(
+            "return Array.from(document.querySelectorAll('#file-list tbody tr')).map("
+            "function (r) { var a = r.querySelector('a'); return [r.getAttribute("
+            "'data-problem'), r.getClientRects().length > 0, a.getClientRects().length > 0"
+            " && a.getBoundingClientRect().width > 0]; });")
+        self.assertEqual(rows, [[p, p == "true", p == "true"] for p, _, _ in rows])
         self.driver.find_element(By.ID, "show-all").click()
         self.wait_for(lambda: self.shown_ids() == everything)
         self.assertFalse(any(b["hiddenAttribute"] for b in self.blocks()))

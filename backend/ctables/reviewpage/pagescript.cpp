@@ -11,7 +11,7 @@ const char kReviewPageScript[] = R"JS(
   var search = document.getElementById('search');
   var shownCount = document.getElementById('shown-count');
   var commands = document.getElementsByClassName('cmd');
-  var sections = document.getElementsByClassName('file');
+  var sections = document.querySelectorAll('section.file');
   var rows = document.querySelectorAll('#file-list tbody tr');
   var texts = null, timer = 0;
 

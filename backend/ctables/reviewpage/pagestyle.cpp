@@ -31,7 +31,7 @@ a { color: #0b57d0; }
 .legend span::before { content: ""; display: inline-block; width: 10px; height: 10px; margin: 0 4px 0 10px; }
 .legend .ok::before { background: var(--ok); }
 .legend .bad::before { background: var(--bad); }
-/* The file list: rows laid out on their own (a grid each, skipped while out of view), inside a
+/* The file list: rows laid out on their own (a grid each) rather than as one table, inside a
    box of its own height, so that thousands of files neither slow the filter nor push the
    commands far down. */
 .file-list-box { max-height: 24em; overflow: auto; border: 1px solid var(--line); margin: 6px 0 10px; }
@@ -39,7 +39,6 @@ a { color: #0b57d0; }
 #file-list thead, #file-list tbody { display: block; }
 #file-list thead { position: sticky; top: 0; z-index: 1; }
 #file-list tr { display: grid; grid-template-columns: minmax(0, 1fr) repeat(4, 7.5em) 7em; }
-#file-list tbody tr { content-visibility: auto; contain-intrinsic-size: auto 30px; }
 th, td { display: block; text-align: left; padding: 4px 10px; border-bottom: 1px solid var(--line); }
 th { background: #f0f2f5; font-weight: 600; font-size: .9em; }
 th:not(:first-child):not(:last-child) { text-align: right; }
