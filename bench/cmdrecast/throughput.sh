@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Throughput and peak memory of cmdrecast on generated realistic syntax files,
-# with the time of copying the same file by cp for scale.
+# Throughput and peak memory of cmdrecast on generated syntax files, with the time of copying
+# the same file by cp for scale. Two mixes per size: the realistic one, and one of short
+# commands (about 60 bytes each) where the cost of each command weighs most.
 # Usage: bench/cmdrecast/throughput.sh [sizes in MB...]   (default: 10 100 200 500)
+#   RECAST_BENCH_MIXES  mixes to run (default "realistic short")
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${RECAST_BUILD_DIR:-$root/build}
@@ -14,17 +16,25 @@ trap 'rm -rf "$work"' EXIT
 command -v /usr/bin/time >/dev/null || { [ "$(id -u)" = 0 ] && apt-get install -y -qq time >/dev/null; }
 now() { date +%s.%N; }
 calc() { awk "BEGIN { printf \"%.3f\", $1 }"; }
-printf '%6s %8s %10s %10s %10s %12s\n' "MB" "cp s" "convert s" "cpu s" "MB/s" "peak RSS MB"
+mixes=(${RECAST_BENCH_MIXES:-realistic short})
+# MB/s by processor time (user + system) as well: on a shared machine the wall time also
+# holds the waits for a core.
+printf '%-10s %6s %8s %10s %10s %10s %10s %12s\n' "mix" "MB" "cp s" "convert s" "cpu s" "MB/s" \
+    "MB/s cpu" "peak RSS MB"
 for mb in "${sizes[@]}"; do
+  for mix in "${mixes[@]}"; do
     in=$work/in-$mb.sps
-    "$build/bin/gen_syntax" "$mb" >"$in"
+    "$build/bin/gen_syntax" "$mb" "$mix" >"$in"
     bytes=$(stat -c %s "$in")
     cat "$in" >/dev/null  # warm the page cache for both runs
     t0=$(now); cp "$in" "$work/copy.sps"; t1=$(now)
     rm -f "$work/copy.sps"
-    /usr/bin/time -f '%e %U %M' -o "$work/time" "$build/bin/cmdrecast" "$in" "$work/out.sps" >/dev/null
-    read -r wall cpu rss_kb <"$work/time"
-    printf '%6s %8.3f %10.3f %10.3f %10.1f %12.1f\n' "$mb" "$(calc "$t1 - $t0")" "$wall" "$cpu" \
-        "$(calc "$bytes / 1000000 / $wall")" "$(calc "$rss_kb / 1024")"
+    /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$build/bin/cmdrecast" "$in" "$work/out.sps" >/dev/null
+    read -r wall user sys rss_kb <"$work/time"
+    cpu=$(calc "$user + $sys")
+    printf '%-10s %6s %8.3f %10.3f %10.3f %10.1f %10.1f %12.1f\n' "$mix" "$mb" "$(calc "$t1 - $t0")" \
+        "$wall" "$cpu" "$(calc "$bytes / 1000000 / $wall")" "$(calc "$bytes / 1000000 / $cpu")" \
+        "$(calc "$rss_kb / 1024")"
     rm -f "$in" "$work/out.sps"
+  done
 done

@@ -70,6 +70,7 @@ TEST(BlankLineFilter, DropsBlankLinesAndEndsWithOneLineEnd) {
         {"a.\n\nb.\n", "a.\nb.\n"},
         {"  a\n \t \nb \n", "  a\nb \n"},
         {"a\r\n\r\nb", "a\r\nb\n"},
+        {"a\nb\n\n  c\n\t\n d\ne\n \n", "a\nb\n  c\n d\ne\n"},
         {"\xEF\xBB\xBF" "COMMENT x.\n", "\xEF\xBB\xBF" "COMMENT x.\n"},
     };
     for (const Case& c : cases)

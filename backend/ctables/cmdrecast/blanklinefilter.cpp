@@ -10,9 +10,21 @@ constexpr std::size_t kBufferSize = 1 << 16;
 bool IsBlankChar(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 }  // namespace
 
-BlankLineFilter::BlankLineFilter(std::FILE* file) : m_file(file) { m_buffer.reserve(kBufferSize); }
+BlankLineFilter::BlankLineFilter(std::FILE* file) : m_file(file), m_input(kBufferSize) {
+    m_buffer.reserve(kBufferSize);
+    // Small writes (a period, a line end) land in the put area without a call into the filter.
+    setp(m_input.data(), m_input.data() + m_input.size());
+}
 
-BlankLineFilter::~BlankLineFilter() { Flush(); }
+BlankLineFilter::~BlankLineFilter() {
+    Drain();
+    Flush();
+}
+
+void BlankLineFilter::Drain() {
+    if (pptr() != pbase()) Filter(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+    setp(m_input.data(), m_input.data() + m_input.size());
+}
 
 void BlankLineFilter::Put(const char* s, std::size_t n) {
     if (m_buffer.size() + n > kBufferSize) Flush();
@@ -25,7 +37,8 @@ void BlankLineFilter::Put(const char* s, std::size_t n) {
 
 void BlankLineFilter::Flush() {
     if (!m_buffer.empty()) {
-        if (!m_failed && std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file) != m_buffer.size())
+        if (!m_failed &&
+            std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file) != m_buffer.size())
             m_failed = true;
         m_buffer.clear();
     }
@@ -39,50 +52,87 @@ void BlankLineFilter::EndLine() {
 
 std::streamsize BlankLineFilter::xsputn(const char* s, std::streamsize count) {
     std::size_t n = static_cast<std::size_t>(count);
-    std::size_t i = 0;
-    while (i < n) {
-        if (m_lineHasText) {
-            // Copy through up to the end of this line.
-            const void* nl = std::memchr(s + i, '\n', n - i);
-            std::size_t end = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - s) : n;
-            Put(s + i, end - i);
-            i = end;
-            if (nl) {
-                EndLine();
-                ++i;
-            }
-            continue;
-        }
-        char c = s[i++];
-        if (c == '\n') {
-            if (m_keepBlankLines) {
-                if (m_wroteLine) Put("\n", 1);
-                Put(m_pendingBlank.data(), m_pendingBlank.size());
-                m_wroteLine = true;
-            }
-            EndLine();  // otherwise a blank line is dropped whole
-        } else if (IsBlankChar(c)) {
-            m_pendingBlank.push_back(c);
-        } else {
-            if (m_wroteLine) Put("\n", 1);
-            Put(m_pendingBlank.data(), m_pendingBlank.size());
-            m_pendingBlank.clear();
-            Put(&c, 1);
-            m_lineHasText = true;
-            m_wroteLine = true;
-        }
+    if (n <= static_cast<std::size_t>(epptr() - pptr())) {
+        std::memcpy(pptr(), s, n);
+        pbump(static_cast<int>(n));
+        return count;
+    }
+    Drain();
+    if (n < m_input.size()) {
+        std::memcpy(pptr(), s, n);
+        pbump(static_cast<int>(n));
+    } else {
+        Filter(s, n);
     }
     return count;
 }
 
+void BlankLineFilter::Filter(const char* s, std::size_t count) {
+    const char* p = s;
+    const char* const end = s + count;
+    while (p < end) {
+        if (m_lineHasText) {
+            // Copy through up to the end of this line.
+            const char* nl =
+                static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+            if (nl == nullptr) {
+                Put(p, static_cast<std::size_t>(end - p));
+                return;
+            }
+            Put(p, static_cast<std::size_t>(nl - p));
+            EndLine();
+            p = nl + 1;
+            continue;
+        }
+        // At a line start, or inside the blanks that begin a line.
+        const char* t = p;
+        while (t < end && IsBlankChar(*t)) ++t;
+        if (t == end) {
+            m_pendingBlank.append(p, t);
+            return;
+        }
+        if (*t == '\n' && !m_keepBlankLines) {
+            EndLine();  // a blank line: dropped whole
+            p = t + 1;
+            continue;
+        }
+        // This line goes out, and with it every following line that goes out too, in one piece:
+        // each line end inside the run is the separator before the next line.
+        if (m_wroteLine) Put("\n", 1);
+        Put(m_pendingBlank.data(), m_pendingBlank.size());
+        m_pendingBlank.clear();
+        m_wroteLine = true;
+        for (;;) {
+            const char* nl =
+                static_cast<const char*>(std::memchr(t, '\n', static_cast<std::size_t>(end - t)));
+            if (nl == nullptr) {
+                Put(p, static_cast<std::size_t>(end - p));
+                m_lineHasText = true;
+                return;
+            }
+            const char* next = nl + 1;
+            while (next < end && IsBlankChar(*next)) ++next;
+            if (next == end || (*next == '\n' && !m_keepBlankLines)) {
+                Put(p, static_cast<std::size_t>(nl - p));
+                EndLine();
+                p = nl + 1;
+                break;
+            }
+            t = next;
+        }
+    }
+}
+
 BlankLineFilter::int_type BlankLineFilter::overflow(int_type ch) {
+    Drain();
     if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
-    char c = traits_type::to_char_type(ch);
-    xsputn(&c, 1);
+    *pptr() = traits_type::to_char_type(ch);
+    pbump(1);
     return ch;
 }
 
 int BlankLineFilter::sync() {
+    Drain();
     Flush();
     if (!m_failed && std::fflush(m_file) != 0) m_failed = true;
     return m_failed ? -1 : 0;
@@ -91,6 +141,7 @@ int BlankLineFilter::sync() {
 bool BlankLineFilter::Finish() {
     if (!m_finished) {
         m_finished = true;
+        Drain();
         Put("\n", 1);  // the final line end, or the whole of an empty result
         Flush();
         if (!m_failed && std::fflush(m_file) != 0) m_failed = true;

@@ -20,7 +20,10 @@ public:
     bool Finish();
     bool Failed() const { return m_failed; }
     // While set, blank lines reach the file too: in inline data a blank line is a record.
-    void KeepBlankLines(bool keep) { m_keepBlankLines = keep; }
+    void KeepBlankLines(bool keep) {
+        Drain();  // what was written before keeps the rule it was written under
+        m_keepBlankLines = keep;
+    }
 
 protected:
     int_type overflow(int_type ch) override;
@@ -28,11 +31,16 @@ protected:
     int sync() override;
 
 private:
+    // Filters the bytes written so far (the put area) and empties it.
+    void Drain();
+    // Filters bytes on their way to the file; runs of lines with text go out in one piece.
+    void Filter(const char* s, std::size_t n);
     void Put(const char* s, std::size_t n);
     void Flush();
     void EndLine();
 
     std::FILE* m_file;
+    std::vector<char> m_input;    // the put area: bytes written and not yet filtered
     std::vector<char> m_buffer;   // bytes on their way to the file
     std::string m_pendingBlank;   // the current line while it holds only blank characters
     bool m_lineHasText = false;   // the current line has shown a non-blank character

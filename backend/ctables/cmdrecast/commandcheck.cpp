@@ -20,6 +20,7 @@ enum : std::uint8_t {
     kDigit = 16,
     kOperatorByte = 32,  // one of the single-character operators
     kHigh = 64,          // begins a character whose length the host decides
+    kLiteralStop = 128,  // ends the quick walk through a literal: NUL, line ends, kHigh
 };
 
 struct ByteClasses {
@@ -32,13 +33,46 @@ struct ByteClasses {
         bits[int('.')] = kWordCont | kOperatorByte;
         bits[int('_')] = kWordCont | kOperatorByte;
         bits[int(' ')] = bits[int('\t')] = kSpace;
-        bits[int('\n')] = bits[int('\r')] = kLineEnd;
+        bits[0] = kLiteralStop;
+        bits[int('\n')] = bits[int('\r')] = kLineEnd | kLiteralStop;
         for (const char* op = "<>=~+-*/(),:;?%|&{}[]"; *op != '\0'; ++op)
             bits[static_cast<unsigned char>(*op)] |= kOperatorByte;
-        for (int c = 0x80; c < 256; ++c) bits[c] = kWordStart | kWordCont | kHigh;
+        for (int c = 0x80; c < 256; ++c) bits[c] = kWordStart | kWordCont | kHigh | kLiteralStop;
     }
 };
 constexpr ByteClasses kClasses{};
+
+// What a byte at the start of a token asks for, in the tokenizer's order of scanners.
+enum : std::uint8_t {
+    kActInvalid = 0,
+    kActWord,
+    kActQuote,
+    kActDigit,
+    kActPeriod,  // a number when a digit follows, else an operator
+    kActOperator,
+    kActBang,
+    kActSpace,  // blank or tab
+    kActLineEnd,
+    kActEnd,  // the NUL byte
+};
+
+struct TokenActions {
+    std::uint8_t of[256];
+    constexpr TokenActions() : of() {
+        for (int c = 0; c < 256; ++c) {
+            if (kClasses.bits[c] & kWordStart) of[c] = kActWord;
+            if (kClasses.bits[c] & kOperatorByte) of[c] = kActOperator;
+        }
+        for (int c = '0'; c <= '9'; ++c) of[c] = kActDigit;
+        of[int('"')] = of[int('\'')] = kActQuote;
+        of[int('.')] = kActPeriod;
+        of[int('!')] = kActBang;
+        of[int(' ')] = of[int('\t')] = kActSpace;
+        of[int('\n')] = of[int('\r')] = kActLineEnd;
+        of[0] = kActEnd;
+    }
+};
+constexpr TokenActions kActions{};
 
 inline std::uint8_t ClassOf(char c) { return kClasses.bits[static_cast<unsigned char>(c)]; }
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -126,9 +160,9 @@ class Checker {
     }
     void SkipWordRun() {
         for (;;) {
-            std::uint8_t cls = ClassOf(*m_p);
-            if (!(cls & kWordCont)) return;
-            m_p += (cls & kHigh) ? CharLength(m_p) : 1;
+            while ((ClassOf(*m_p) & (kWordCont | kHigh)) == kWordCont) ++m_p;
+            if (!(ClassOf(*m_p) & kHigh)) return;
+            m_p += CharLength(m_p);
         }
     }
 
@@ -141,6 +175,8 @@ class Checker {
         return false;
     }
 
+    int ScanToken(TokenHead* head);
+    void CheckRest();
     bool ScanLiteral(TokenHead* head);
     bool ScanNumber();
     void ScanOperator(bool& token);
@@ -166,11 +202,12 @@ bool Checker::ScanLiteral(TokenHead* head) {
     const char* piece = m_p;
     for (;;) {
         for (;;) {
+            while (*m_p != quote && !(ClassOf(*m_p) & kLiteralStop)) ++m_p;
             char c = *m_p;
             if (c == quote) break;
             if (c == '\0' || c == '\n' || c == '\r')
                 return Fail(ParseError::kLiteralUnclosed, m_p, m_line);
-            StepChar();
+            m_p += CharLength(m_p);
         }
         if (head) AppendToHead(*head, piece, static_cast<std::size_t>(m_p - piece));
         ++m_p;
@@ -232,34 +269,39 @@ void Checker::ScanOperator(bool& token) {
 
 void Checker::SetUpperHead(TokenHead& head, const char* begin) const {
     head.size = static_cast<std::size_t>(m_p - begin);
-    // The prefix ends at a character boundary, so upper-casing it alone gives the same bytes.
+    const std::size_t room =
+        head.size < TokenHead::kPrefixSize ? head.size : TokenHead::kPrefixSize;
+    std::size_t i = 0;
+    for (; i < room && !(ClassOf(begin[i]) & kHigh); ++i) {
+        char c = begin[i];
+        head.prefix[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    head.prefixSize = static_cast<int>(i);
+    if (i == room) return;
+    // A character of the code page: the prefix ends at a character boundary, so upper-casing
+    // it alone gives the same bytes as upper-casing the whole word.
     const char* q = begin;
-    bool ascii = true;
     while (q < m_p) {
-        int n = 1;
-        if (ClassOf(*q) & kHigh) {
-            ascii = false;
-            n = CharLength(q);
-        }
+        int n = (ClassOf(*q) & kHigh) ? CharLength(q) : 1;
         if (q + n - begin > TokenHead::kPrefixSize) break;
         q += n;
     }
     head.prefixSize = static_cast<int>(q - begin);
-    for (int i = 0; i < head.prefixSize; ++i) {
-        char c = begin[i];
-        head.prefix[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    char buffer[TokenHead::kPrefixSize + 1];
+    for (int k = 0; k < head.prefixSize; ++k) {
+        char c = begin[k];
+        buffer[k] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     }
-    if (!ascii) {
-        char buffer[TokenHead::kPrefixSize + 1];
-        std::memcpy(buffer, head.prefix, static_cast<std::size_t>(head.prefixSize));
-        buffer[head.prefixSize] = '\0';
-        KOVAMBstrupr_A(buffer);
-        std::memcpy(head.prefix, buffer, static_cast<std::size_t>(head.prefixSize));
-    }
+    buffer[head.prefixSize] = '\0';
+    KOVAMBstrupr_A(buffer);
+    std::memcpy(head.prefix, buffer, static_cast<std::size_t>(head.prefixSize));
 }
 
 // The tokenizer's kind from a command's first token, or -1 when the second token decides (BEGIN).
 int SpecialKind(const TokenHead& first) {
+    // Every keyword begins with one of these; most commands are told at once.
+    char lead = first.prefixSize > 0 ? first.prefix[0] : '\0';
+    if (lead != '*' && lead != 'C' && lead != 'D' && lead != 'B') return 0;
     if (first.Matches("*", 3) || first.Matches("COMMENT", 3) || first.Matches("**", 3) ||
         first.Matches("*>", 3))
         return 3;
@@ -272,22 +314,27 @@ bool IsDataWord(const TokenHead& second) {
     return second.Matches("DATA", 0) || second.Matches("DATA.", 0);
 }
 
-void Checker::Run(bool batch, int limit) {
-    // In batch syntax a sign in the first column only marks a new command.
-    if (batch && (*m_p == '+' || *m_p == '-')) ++m_p;
-    bool awaitingData = false;
-    for (;;) {
-        SkipGap();
-        char c = *m_p;
-        if (c == '\0') return;
-        TokenHead* head = m_out.count < 2 ? &m_out.heads[m_out.count] : nullptr;
-        const char* begin = m_p;
-        int type = 0;
-        std::uint8_t cls = ClassOf(c);
-        if (c == '"' || c == '\'') {
-            if (!ScanLiteral(head)) return;
-            type = kLiteral;
-        } else if (c == '!') {
+// Scans the token at the cursor; its type, or 0 for a comma (no token) and for an error.
+int Checker::ScanToken(TokenHead* head) {
+    const char c = *m_p;
+    switch (kActions.of[static_cast<unsigned char>(c)]) {
+        case kActWord:
+            SkipWordRun();
+            return kString;
+        case kActQuote:
+            return ScanLiteral(head) ? kLiteral : 0;
+        case kActDigit:
+            return ScanNumber() ? kNumber : 0;
+        case kActPeriod:
+            if (IsDigit(m_p[1])) return ScanNumber() ? kNumber : 0;
+            ++m_p;
+            return kOperator;
+        case kActOperator: {
+            bool token = false;
+            ScanOperator(token);
+            return token ? kOperator : 0;
+        }
+        case kActBang:
             ++m_p;
             if (*m_p == '*') {
                 ++m_p;
@@ -296,60 +343,108 @@ void Checker::Run(bool batch, int limit) {
             } else {
                 SkipWordRun();
             }
-            type = kString;
-        } else if ((cls & kDigit) || (c == '.' && IsDigit(m_p[1]))) {
-            if (!ScanNumber()) return;
-            type = kNumber;
-        } else if (cls & kOperatorByte) {
-            bool token = false;
-            ScanOperator(token);
-            if (token) type = kOperator;
-        } else if (cls & kWordStart) {
-            SkipWordRun();
-            type = kString;
-        } else {
+            return kString;
+        default:
             Fail(ParseError::kInvalidCharacter, m_p, m_line);
-            return;
-        }
+            return 0;
+    }
+}
+
+void Checker::Run(bool batch, int limit) {
+    // In batch syntax a sign in the first column only marks a new command.
+    if (batch && (*m_p == '+' || *m_p == '-')) ++m_p;
+    // The first two tokens tell the command's kind; they are looked at closely.
+    bool awaitingData = false;
+    while (m_out.count < 2) {
+        SkipGap();
+        if (*m_p == '\0') return;
+        TokenHead& head = m_out.heads[m_out.count];
+        const char* begin = m_p;
+        int type = ScanToken(&head);
+        if (m_out.failed) return;
         if (type != 0) {
             ++m_out.count;
-            if (head) {
-                head->type = type;
-                if (type == kString) {
-                    SetUpperHead(*head, begin);
-                } else if (type != kLiteral) {
-                    AppendToHead(*head, begin, static_cast<std::size_t>(m_p - begin));
-                }
+            head.type = type;
+            if (type == kString) {
+                SetUpperHead(head, begin);
+            } else if (type != kLiteral) {
+                AppendToHead(head, begin, static_cast<std::size_t>(m_p - begin));
             }
             if (m_out.count == 1) {
-                int kind = SpecialKind(m_out.heads[0]);
+                int kind = SpecialKind(head);
                 if (kind > 0) {
                     m_out.kind = kind;
                     return;
                 }
                 awaitingData = kind < 0;
-            } else if (m_out.count == 2 && awaitingData && IsDataWord(m_out.heads[1])) {
+            } else if (awaitingData && IsDataWord(head)) {
                 m_out.kind = 5;
                 return;
             }
         }
-        if (*m_p == '\0' || (limit > 0 && m_out.count >= limit)) return;
+        if (limit > 0 && m_out.count >= limit) return;
+    }
+    if (limit > 0) {
+        for (;;) {
+            SkipGap();
+            if (*m_p == '\0') return;
+            if (ScanToken(nullptr) != 0) {
+                if (++m_out.count >= limit) return;
+            } else if (m_out.failed) {
+                return;
+            }
+        }
+    }
+    CheckRest();
+}
+
+// The rest of a command is only checked: the common tokens (words, blanks, operators) are
+// stepped over here, the others go to their scanners.
+void Checker::CheckRest() {
+    int count = m_out.count;
+    for (;;) {
+        const char c = *m_p;
+        switch (kActions.of[static_cast<unsigned char>(c)]) {
+            case kActWord:
+                ++count;
+                SkipWordRun();
+                break;
+            case kActSpace:
+                ++m_p;
+                while (*m_p == ' ') ++m_p;
+                break;
+            case kActLineEnd:
+                SkipLineEnd();
+                break;
+            case kActOperator:
+                if (c == '/' && m_p[1] == '*') {
+                    SkipBlockComment();
+                } else if (c == ',') {
+                    ++m_p;  // commas only separate
+                } else {
+                    ++count;
+                    ++m_p;
+                    if (IsOperatorPair(c, *m_p)) {
+                        char second = *m_p++;
+                        if (c == '&' && second == '*' && *m_p == '*') ++m_p;
+                    }
+                }
+                break;
+            case kActEnd:
+                m_out.count = count;
+                return;
+            default:
+                if (ScanToken(nullptr) != 0) {
+                    ++count;
+                } else if (m_out.failed) {
+                    return;
+                }
+                break;
+        }
     }
 }
 
 }  // namespace
-
-bool TokenHead::Matches(const char* keyword, int length) const {
-    std::size_t keywordSize = std::strlen(keyword);
-    if (length <= 0)
-        return size == keywordSize && static_cast<std::size_t>(prefixSize) >= size &&
-               std::memcmp(prefix, keyword, size) == 0;
-    std::size_t n = static_cast<std::size_t>(length);
-    std::size_t mine = n < size ? n : size;
-    std::size_t theirs = n < keywordSize ? n : keywordSize;
-    return mine == theirs && static_cast<std::size_t>(prefixSize) >= mine &&
-           std::memcmp(prefix, keyword, mine) == 0;
-}
 
 CommandCheck CheckCommand(const char* text, std::size_t length, bool batch, int limit) {
     CommandCheck out;

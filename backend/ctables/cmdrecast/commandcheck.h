@@ -3,12 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "parseerror.h"
 
 // What a command's first tokens look like: enough to tell its kind and to match keywords.
 struct TokenHead {
-    static constexpr int kPrefixSize = 16;
+    static constexpr int kPrefixSize = 8;
     int type = 0;  // token type (kString, kNumber, kLiteral, kOperator); 0 for no token
     std::size_t size =
         0;  // byte length of the token's value (a word upper-cased, a literal unquoted)
@@ -17,7 +18,15 @@ struct TokenHead {
 
     // Compare(keyword, length, false) of the token: 0 when equal on the first length bytes
     // (the whole value when length <= 0); otherwise not 0.
-    bool Matches(const char* keyword, int length) const;
+    bool Matches(const char* keyword, int length) const {
+        std::size_t keywordSize = std::char_traits<char>::length(keyword);
+        std::size_t n = length <= 0 ? keywordSize : static_cast<std::size_t>(length);
+        std::size_t mine = length <= 0 ? size : (n < size ? n : size);
+        std::size_t theirs = n < keywordSize ? n : keywordSize;
+        if (length <= 0 && size != keywordSize) return false;
+        return mine == theirs && static_cast<std::size_t>(prefixSize) >= mine &&
+               std::char_traits<char>::compare(prefix, keyword, mine) == 0;
+    }
 };
 
 struct CommandCheck {

@@ -4,15 +4,19 @@
 
 #include <cstring>
 
+#include "commandcheck.h"
 #include "kovatokensequence.h"
 #include "linescan.h"
 #include "parseerror.h"
 
 namespace {
 
-bool IsBlank(const std::string& s) {
-    return s.find_first_not_of(" \t\n\r") == std::string::npos;
+bool IsBlank(const char* p, const char* end) {
+    for (; p < end; ++p)
+        if (*p != ' ' && *p != '\t' && *p != '\n' && *p != '\r') return false;
+    return true;
 }
+bool IsBlank(const std::string& s) { return IsBlank(s.data(), s.data() + s.size()); }
 
 // Adds the number of lines before the scanned text to an error's line.
 template <class F>
@@ -55,19 +59,22 @@ bool CommandStream::ReadFileLine(std::string& line) {
 void CommandStream::ReadLine(bool first) {
     if (first && IsBlank(m_lineBuffer)) m_lineBuffer.clear();
     if (!m_lineBuffer.empty()) return;
-    std::string& line = m_scratch;
+    // Lines are read straight into the buffer, which keeps its capacity from line to line.
+    std::string& line = m_lineBuffer;
     while (!m_atEnd) {
         if (!ReadFileLine(line)) {
-            m_lineBuffer.clear();
+            line.clear();
             m_atEnd = true;
             break;
         }
         ++m_lineCount;
         // Read as text: a carriage return before the line feed is part of the line end.
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (first && IsBlank(line)) continue;
+        if (first && IsBlank(line)) {
+            line.clear();
+            continue;
+        }
         line.push_back('\n');
-        m_lineBuffer.swap(line);
         break;
     }
 }
@@ -78,7 +85,7 @@ void CommandStream::AppendLine(int index) {
         // The terminating period becomes the line end; what followed it (blanks and block
         // comments) is kept aside, so the driver can write it back after the period.
         std::size_t tail = static_cast<std::size_t>(index) + 1;
-        if (!IsBlank(m_lineBuffer.substr(tail)))
+        if (!IsBlank(m_lineBuffer.data() + tail, m_lineBuffer.data() + m_lineBuffer.size()))
             m_trailingText.assign(m_lineBuffer, tail, m_lineBuffer.size() - tail - 1);
         m_lineBuffer[static_cast<std::size_t>(index)] = '\n';
         m_lineBuffer.resize(tail);
@@ -101,12 +108,12 @@ bool CommandStream::NextCommand() {
         if (m_lineBuffer.empty()) break;
         if (m_commandText.empty()) {
             m_startLine = m_lineCount;
-            KOVATokenVector head = WithLineOffset(
-                m_lineCount - 1, [&] { return KOVATokenVector(m_lineBuffer.c_str(), m_batch, 2); });
-            m_kind = KOVATokenSequence::CommandKindOf(head.GetKind());
+            const CommandCheck head = CheckCommand(m_lineBuffer.data(), m_lineBuffer.size(), m_batch, 2);
+            if (head.failed) throw ParseError{head.error.line + m_lineCount - 1, head.error.column, head.error.code};
+            m_kind = KOVATokenSequence::CommandKindOf(head.kind);
             commentLike = m_kind == kComment || m_kind == kDocument;
-            if (!m_batch && m_kind == kOrdinary && head.Count() > 0 &&
-                head[0].GetType() == kString && head[0].Compare("DEFINE", 0, false) == 0)
+            if (!m_batch && m_kind == kOrdinary && head.count > 0 && head.heads[0].type == kString &&
+                head.heads[0].Matches("DEFINE", 0))
                 m_inMacro = true;
         }
         if (m_kind == kInlineData) {

@@ -39,8 +39,8 @@ private:
     bool m_inMacro = false;
     std::string m_commandText;
     std::string m_trailingText;
-    std::string m_lineBuffer;  // the line being examined; in batch mode the look-ahead line
-    std::string m_scratch;     // reused for every line read, so reading allocates only for long lines
+    std::string m_lineBuffer;  // the line being examined; in batch mode the look-ahead line. Reused
+                               // for every line read, so reading allocates only for long lines
     std::string m_current;     // batch mode: the line whose end is being decided
     // Bytes read from the file; [m_chunkPos, m_chunkEnd) are not yet returned as lines. A plain
     // buffer, allocated at the first read, so no read pays for clearing it first.

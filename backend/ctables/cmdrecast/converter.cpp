@@ -10,6 +10,7 @@
 
 #include "atomicfile/atomicfile.h"
 #include "blanklinefilter.h"
+#include "commandcheck.h"
 #include "commandstream.h"
 #include "hostcompat/mbcs.h"
 #include "igraphstep.h"
@@ -45,13 +46,15 @@ std::string WithTrailingText(const std::string& text, const std::string& trailin
 // followed its terminating period on that line.
 void ConvertCommand(std::ostream& output, const std::string& text, const std::string& trailing,
                     int startLine, bool batch) {
-    // The whole command is checked for lexical errors; its tokens are kept only when
-    // a conversion step will read them.
-    auto sequence = std::make_unique<KOVATokenSequence>(text.c_str(), batch, 0, 2);
-    int kind = sequence->GetCommandKind();
-    bool syntax = kind == 0 && sequence->Next();
-    bool tables = syntax && sequence->Compare("TABLES", 3) == 0;
-    bool igraph = syntax && !tables && sequence->Compare("IGRAPH", 3) == 0;
+    // The whole command is checked for lexical errors; only a command that a conversion step
+    // will read is tokenized.
+    const CommandCheck check = CheckCommand(text.c_str(), text.size(), batch, 0);
+    if (check.failed) throw check.error;
+    int kind = KOVATokenSequence::CommandKindOf(check.kind);
+    bool syntax = kind == 0 && check.count > 0;
+    bool tables = syntax && check.heads[0].Matches("TABLES", 3);
+    bool igraph = syntax && !tables && check.heads[0].Matches("IGRAPH", 3);
+    std::unique_ptr<KOVATokenSequence> sequence;
     if (tables || igraph) sequence = std::make_unique<KOVATokenSequence>(text.c_str(), batch, 0);
     if (tables) {
         WriteLine(output, msg::kBeginTablesComment);

@@ -4,84 +4,151 @@
 
 #include <algorithm>
 
+#include "hostcompat/mbcs.h"
 #include "lexcursor.h"
 #include "parseerror.h"
 
 namespace {
 
-// Steps over block comments, blanks, tabs and line ends after a candidate period.
-// True when the period therefore ends the command.
-bool EndsCommand(LexCursor& cur) {
-    bool skippedAny = false;
-    bool lineEnd = false;
-    for (;;) {
-        if (cur.SkipBlockComment()) {
-            skippedAny = true;
-        } else if (IsLineEnd(cur.Code())) {
-            cur.SkipLineEnd();
-            skippedAny = lineEnd = true;
-        } else if (cur.Code() == ' ' || cur.Code() == '\t') {
-            cur.Advance();
-            skippedAny = true;
-        } else {
-            break;
-        }
+// Bytes a walk through plain text stops at: NUL, periods, quotes, slashes, line ends, and the
+// first bytes of characters the code page decides (every ASCII byte is a character of its own).
+struct StopBytes {
+    bool stop[256];
+    constexpr StopBytes() : stop() {
+        for (int c = 0x80; c < 256; ++c) stop[c] = true;
+        for (const char* b = ".\"'/\n\r"; *b != '\0'; ++b)
+            stop[static_cast<unsigned char>(*b)] = true;
+        stop[0] = true;
     }
-    return lineEnd || (cur.Code() == 0 && skippedAny);
-}
+};
+constexpr StopBytes kStops{};
+
+inline bool IsHigh(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+inline bool IsLineEndByte(char c) { return c == '\n' || c == '\r'; }
+
+// A walk over one line's bytes with the tokenizer's line counting; columns (in characters)
+// are worked out only for an error.
+class LineWalk {
+  public:
+    explicit LineWalk(const std::string& text)
+        : m_text(text.c_str()), m_end(m_text + text.size()), m_p(m_text), m_lineStart(m_text) {}
+
+    const char* m_text;
+    const char* m_end;
+    const char* m_p;
+    const char* m_lineStart;
+    int m_line = 1;
+
+    int CharLength(const char* q) const {
+        int n = KOVAMBmblen_A(q, static_cast<std::size_t>(m_end - q) + 1);
+        return n < 1 ? 1 : n;
+    }
+    void Step() { m_p += IsHigh(*m_p) ? CharLength(m_p) : 1; }
+    void SkipLineEnd() {
+        char first = *m_p++;
+        if (IsLineEndByte(*m_p) && *m_p != first) ++m_p;
+        ++m_line;
+        m_lineStart = m_p;
+    }
+    // A /* */ comment; an unclosed one ends in front of its line end.
+    bool SkipBlockComment() {
+        if (*m_p != '/' || m_p[1] != '*') return false;
+        m_p += 2;
+        while (*m_p != '\0' && !IsLineEndByte(*m_p)) {
+            if (*m_p == '*' && m_p[1] == '/') {
+                m_p += 2;
+                break;
+            }
+            Step();
+        }
+        return true;
+    }
+    int Column(const char* at) const {
+        int column = 0;
+        for (const char* q = m_lineStart; q < at; ++column) q += IsHigh(*q) ? CharLength(q) : 1;
+        return column;
+    }
+    // Steps over block comments, blanks, tabs and line ends after a candidate period.
+    // True when the period therefore ends the command.
+    bool EndsCommand() {
+        bool skippedAny = false;
+        bool lineEnd = false;
+        for (;;) {
+            if (SkipBlockComment()) {
+                skippedAny = true;
+            } else if (IsLineEndByte(*m_p)) {
+                SkipLineEnd();
+                skippedAny = lineEnd = true;
+            } else if (*m_p == ' ' || *m_p == '\t') {
+                ++m_p;
+                skippedAny = true;
+            } else {
+                break;
+            }
+        }
+        return lineEnd || (*m_p == '\0' && skippedAny);
+    }
+};
 
 }  // namespace
 
 int FindTerminator(const std::string& line, bool commentLike) {
     if (commentLike) return FindCommentTerminator(line);
-    LexCursor cur(line.c_str());
+    LineWalk w(line);
     for (;;) {
-        int c = cur.Code();
+        const char c = *w.m_p;
         if (c == '.') {
-            int index = static_cast<int>(cur.Position() - line.c_str());
-            cur.Advance();
-            if (EndsCommand(cur)) return index;
+            int index = static_cast<int>(w.m_p - w.m_text);
+            ++w.m_p;
+            if (w.EndsCommand()) return index;
             continue;
         }
-        if (c == 0) return -1;
-        if (IsLineEnd(c)) {
-            cur.SkipWhitespace();
-        } else if (c == '"' || c == '\'') {
-            cur.Advance();
-            while (cur.Code() != c) {
-                if (cur.Code() == 0 || IsLineEnd(cur.Code()))
-                    throw ParseError{cur.line, cur.Column(), ParseError::kLiteralUnclosed};
-                cur.Advance();
-                cur.SkipAsciiWhile([c](unsigned char b) { return b != c && b != '\n' && b != '\r'; });
+        if (c == '\0') return -1;
+        if (IsLineEndByte(c)) {
+            while (*w.m_p == ' ' || *w.m_p == '\t' || IsLineEndByte(*w.m_p)) {
+                if (IsLineEndByte(*w.m_p))
+                    w.SkipLineEnd();
+                else
+                    ++w.m_p;
             }
-            cur.Advance();
-        } else if (!cur.SkipBlockComment()) {
-            cur.Advance();
+        } else if (c == '"' || c == '\'') {
+            ++w.m_p;
+            for (;;) {
+                while (*w.m_p != c && !IsHigh(*w.m_p) && *w.m_p != '\0' && !IsLineEndByte(*w.m_p))
+                    ++w.m_p;
+                if (*w.m_p == c) break;
+                if (*w.m_p == '\0' || IsLineEndByte(*w.m_p))
+                    throw ParseError{w.m_line, w.Column(w.m_p), ParseError::kLiteralUnclosed};
+                w.Step();
+            }
+            ++w.m_p;
+        } else if (!w.SkipBlockComment()) {
+            w.Step();
             // Only periods, quotes, slashes and line ends matter to the search.
-            cur.SkipAsciiWhile([](unsigned char b) {
-                return b != '.' && b != '"' && b != '\'' && b != '/' && b != '\n' && b != '\r';
-            });
+            while (!kStops.stop[static_cast<unsigned char>(*w.m_p)]) ++w.m_p;
         }
     }
 }
 
 int FindCommentTerminator(const std::string& line) {
-    MBCharPointer cur(line.c_str());
-    while (cur.Code() != 0) {
-        if (cur.Code() != '.') {
-            cur.Advance();
-            cur.SkipAsciiWhile([](unsigned char b) { return b != '.'; });
+    LineWalk w(line);
+    while (*w.m_p != '\0') {
+        if (*w.m_p != '.') {
+            w.Step();
+            while (*w.m_p != '.' && *w.m_p != '\0' && !IsHigh(*w.m_p)) ++w.m_p;
             continue;
         }
-        int index = static_cast<int>(cur.Position() - line.c_str());
-        int c = cur.Advance();
-        while (c == ' ' || c == '\t') c = cur.Advance();
-        if (c == 0 || IsLineEnd(c)) return index;
+        int index = static_cast<int>(w.m_p - w.m_text);
+        ++w.m_p;
+        while (*w.m_p == ' ' || *w.m_p == '\t') ++w.m_p;
+        if (*w.m_p == '\0' || IsLineEndByte(*w.m_p)) return index;
     }
     return -1;
 }
 
 bool IsEndDataLine(const std::string& line) {
+    // A first byte in ASCII other than E or e upper-cases to no E: most data lines end here.
+    if (line.empty() || (!IsHigh(line[0]) && line[0] != 'E' && line[0] != 'e')) return false;
     // Only the first eight bytes decide; upper-casing never changes byte lengths.
     return UpperCaseBytes(line.data(), std::min<std::size_t>(line.size(), 8)) == "END DATA";
 }
@@ -105,6 +172,12 @@ bool HoldsEndDefine(const std::string& line) {
 bool EndsInOpenBlockComment(const std::string& text) {
     std::size_t end = text.size();
     if (end > 0 && text[end - 1] == '\n') --end;
+    // Most commands hold no "/*" at all; only the last line of the others is walked.
+    bool opens = false;
+    for (std::size_t at = text.find('/'); at != std::string::npos && at + 1 < end && !opens;
+         at = text.find('/', at + 1))
+        opens = text[at + 1] == '*';
+    if (!opens) return false;
     std::size_t start = end == 0 ? 0 : text.rfind('\n', end - 1);
     start = start == std::string::npos ? 0 : start + 1;
     const std::string line = text.substr(start, end - start);

@@ -8,7 +8,13 @@ void WriteCommandText(std::ostream& output, const std::string& text, int indent,
     std::size_t length = text.size();
     if (text[length - 1] == '\n') --length;
     output.write(text.data(), static_cast<std::streamsize>(length));
-    if (length == 0 || text[length - 1] != '.') output.put('.');
+    const bool period = length == 0 || text[length - 1] != '.';
+    if (trailing.empty()) {
+        // One write for the ending of most commands.
+        output.write(".\n" + (period ? 0 : 1), period ? 2 : 1);
+        return;
+    }
+    if (period) output.put('.');
     output << trailing;
     output.put('\n');
 }
