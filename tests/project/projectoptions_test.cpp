@@ -28,6 +28,7 @@ TEST(ProjectOptions, SingleFileFormsStaySingleFile) {
     EXPECT_TRUE(IsProject({"in", "--output-dir=out"}));
     EXPECT_TRUE(IsProject({"-j4", "in", "out"}));
     EXPECT_TRUE(IsProject({"-q", "in", "out"}));
+    EXPECT_TRUE(IsProject({"--html", "page.html", "in"}));
 }
 
 TEST(ProjectOptions, ReadsEveryOptionForm) {
@@ -44,8 +45,9 @@ TEST(ProjectOptions, ReadsEveryOptionForm) {
     EXPECT_EQ(o.paths, (std::vector<std::string>{"src", "-x"}));
 
     ProjectOptions c;
-    ASSERT_TRUE(ParseProjectOptions({"--check", "-j", "2", "a", "b"}, c, error)) << error;
+    ASSERT_TRUE(ParseProjectOptions({"--check", "-j", "2", "--html=page.html", "a", "b"}, c, error)) << error;
     EXPECT_TRUE(c.check);
+    EXPECT_EQ(c.htmlPath, "page.html");
     EXPECT_EQ(c.jobs, 2u);
     EXPECT_EQ(c.paths.size(), 2u);
 }
@@ -61,6 +63,8 @@ TEST(ProjectOptions, UsageErrors) {
         {"--output-dir=", "src"},
         {"--check", "--fast", "src"},             // unknown option
         {"--check", "-B", "src"},
+        {"--check", "--html", "-", "src"},        // the page goes to a file
+        {"--check", "src", "--html"},
     };
     for (const auto& args : bad) {
         ProjectOptions o;

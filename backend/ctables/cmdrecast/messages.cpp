@@ -22,6 +22,7 @@ const char* const kHelp =
     "one line per problem (path:line:column: ...) and a summary on standard output.\n"
     "  -j N, --jobs N  files converted at once (default: the number of processors)\n"
     "  --report FILE   also write the report as JSON (FILE \"-\": standard output)\n"
+    "  --html FILE     also write the report as a review page (one HTML file)\n"
     "  -q, --quiet     only the summary line, no problem lines\n"
     "  Exit status: 0 when everything converted, 1 when anything did not, 2 usage error.\n"
     "\n"

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "atomicfile/atomicfile.h"
 #include "filefinder.h"
@@ -16,6 +17,7 @@
 #include "projectoptions.h"
 #include "reportjson.h"
 #include "reporttext.h"
+#include "reviewpage.h"
 #include "workerthreads.h"
 
 namespace {
@@ -25,13 +27,30 @@ int UsageError(const std::string& reason) {
     return 2;
 }
 
-bool WriteReport(const ProjectReport& report, const std::string& path) {
-    std::string text = BuildReportJson(report).dump(2) + "\n";
+bool WriteText(const std::string& text, const std::string& path) {
     if (path == "-") {
         std::cout << text << std::flush;
         return static_cast<bool>(std::cout);
     }
     return atomicfile::WriteWholeFile(path, text, atomicfile::Mode::Replace) == atomicfile::Result::Done;
+}
+
+// The JSON report and the review page are two views of one value.
+bool WriteReports(const ProjectReport& report, const ProjectOptions& options) {
+    nlohmann::json value = BuildReportJson(report);
+    bool written = true;
+    if (!options.reportPath.empty() && !WriteText(value.dump(2) + "\n", options.reportPath)) {
+        std::cerr << "cmdrecast: cannot write the report " << options.reportPath << '\n';
+        written = false;
+    }
+    if (!options.htmlPath.empty()) {
+        std::ostringstream page;
+        if (!WriteReviewPage(value, page) || !WriteText(page.str(), options.htmlPath)) {
+            std::cerr << "cmdrecast: cannot write the review page " << options.htmlPath << '\n';
+            written = false;
+        }
+    }
+    return written;
 }
 
 }  // namespace
@@ -54,7 +73,7 @@ int RunProject(int argc, char** argv) {
 
     // With the report on standard output, the console lines move to standard error.
     std::ostream& console = options.reportPath == "-" ? std::cerr : std::cout;
-    const bool keepAll = !options.reportPath.empty();
+    const bool keepAll = !options.reportPath.empty() || !options.htmlPath.empty();
     ProjectReport report;
     report.check = options.check;
     report.batch = options.batch;
@@ -87,9 +106,6 @@ int RunProject(int argc, char** argv) {
     WriteSummaryLine(console, report.summary);
     console.flush();
     int status = ProjectStatus(report.summary);
-    if (keepAll && !WriteReport(report, options.reportPath)) {
-        std::cerr << "cmdrecast: cannot write the report " << options.reportPath << '\n';
-        status = 1;
-    }
+    if (keepAll && !WriteReports(report, options)) status = 1;
     return status;
 }

@@ -28,8 +28,8 @@ bool IsProjectCommandLine(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--output-dir" || arg == "--check" || arg == "-j" || arg == "--jobs" ||
-            arg == "--report" || arg == "-q" || arg == "--quiet" || StartsWith(arg, "--output-dir=") ||
-            StartsWith(arg, "--jobs=") || StartsWith(arg, "--report=") || IsJobsWithCount(arg))
+            arg == "--report" || arg == "--html" || arg == "-q" || arg == "--quiet" || StartsWith(arg, "--output-dir=") ||
+            StartsWith(arg, "--jobs=") || StartsWith(arg, "--report=") || StartsWith(arg, "--html=") || IsJobsWithCount(arg))
             return true;
     }
     return false;
@@ -82,6 +82,13 @@ bool ParseProjectOptions(const std::vector<std::string>& args, ProjectOptions& o
                 return false;
             }
             options.reportPath = text;
+        } else if (arg == "--html" || StartsWith(arg, "--html=")) {
+            if (!value("--html", text)) return false;
+            if (text.empty() || text == "-") {
+                error = "option --html needs a file";
+                return false;
+            }
+            options.htmlPath = text;
         } else if (arg == "-j" || arg == "--jobs" || StartsWith(arg, "--jobs=") || IsJobsWithCount(arg)) {
             if (IsJobsWithCount(arg))
                 text = arg.substr(2);
@@ -120,6 +127,7 @@ const char* ProjectUsage() {
            "  -b, /b              batch rules (default: interactive rules)\n"
            "  -j N, --jobs N      files converted at once (default: the number of processors)\n"
            "  --report FILE       also write the report as JSON (FILE \"-\": standard output)\n"
+           "  --html FILE         also write the report as a review page (one HTML file)\n"
            "  -q, --quiet         only the summary line, no problem lines\n"
            "A PATH is a file, or a folder searched for files ending in .sps in any letter case.\n";
 }

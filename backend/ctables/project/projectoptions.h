@@ -10,6 +10,7 @@ struct ProjectOptions {
     std::string outputDir;       // when not check
     unsigned jobs = 0;           // 0: the number of processors
     std::string reportPath;      // empty: no report; "-": standard output
+    std::string htmlPath;        // empty: no review page
     bool quiet = false;
     std::vector<std::string> paths;
 };
