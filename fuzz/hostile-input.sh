@@ -118,8 +118,9 @@ check "jobrecast: the job file name is a folder" 10 1 "" "Cannot overwrite file 
 ln -s /dev/full full.spj
 cp dangling.spp full.spp
 check "jobrecast: the job file name leads to /dev/full" 10 1 "" "Cannot overwrite file full.spj" -- "$j" full.spp
-mkdir folder.spp
-check "jobrecast: the legacy file is a folder" 10 1 "" "not found" -- "$j" folder.spp
+# A folder argument is searched for jobs; a folder whose name ends in .spp is no job itself.
+mkdir -p folder.spp/inner.spp
+check "jobrecast: the legacy file is a folder" 10 0 "0 jobs: 0 converted, 0 failed." "" -- "$j" folder.spp
 
 # --- verprobe ---
 v=$bin/verprobe
