@@ -10,10 +10,10 @@ constexpr std::size_t kBufferSize = 1 << 16;
 bool IsBlankChar(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 }  // namespace
 
-BlankLineFilter::BlankLineFilter(std::FILE* file) : m_file(file), m_input(kBufferSize) {
+BlankLineFilter::BlankLineFilter(std::FILE* file) : m_file(file), m_input(new char[kBufferSize]) {
     m_buffer.reserve(kBufferSize);
     // Small writes (a period, a line end) land in the put area without a call into the filter.
-    setp(m_input.data(), m_input.data() + m_input.size());
+    setp(m_input.get(), m_input.get() + kBufferSize);
 }
 
 BlankLineFilter::~BlankLineFilter() {
@@ -23,7 +23,7 @@ BlankLineFilter::~BlankLineFilter() {
 
 void BlankLineFilter::Drain() {
     if (pptr() != pbase()) Filter(pbase(), static_cast<std::size_t>(pptr() - pbase()));
-    setp(m_input.data(), m_input.data() + m_input.size());
+    setp(m_input.get(), m_input.get() + kBufferSize);
 }
 
 void BlankLineFilter::Put(const char* s, std::size_t n) {
@@ -58,7 +58,7 @@ std::streamsize BlankLineFilter::xsputn(const char* s, std::streamsize count) {
         return count;
     }
     Drain();
-    if (n < m_input.size()) {
+    if (n < kBufferSize) {
         std::memcpy(pptr(), s, n);
         pbump(static_cast<int>(n));
     } else {
@@ -121,6 +121,21 @@ void BlankLineFilter::Filter(const char* s, std::size_t count) {
             t = next;
         }
     }
+}
+
+void BlankLineFilter::WriteLines(const char* s, std::size_t n, bool keepBlankLines) {
+    Drain();
+    if (n == 0) return;
+    if (m_lineHasText || !m_pendingBlank.empty()) {  // in the middle of a line: the long way
+        const bool keep = m_keepBlankLines;
+        m_keepBlankLines = keepBlankLines;
+        Filter(s, n);
+        m_keepBlankLines = keep;
+        return;
+    }
+    if (m_wroteLine) Put("\n", 1);
+    Put(s, n - 1);  // the last line end separates this line from the next one, or ends the file
+    m_wroteLine = true;
 }
 
 BlankLineFilter::int_type BlankLineFilter::overflow(int_type ch) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -19,6 +20,9 @@ public:
     // Ends the last line, writes the final line end and flushes; false when any write failed.
     bool Finish();
     bool Failed() const { return m_failed; }
+    // Whole lines, each ending in a line feed, none of them blank unless keepBlankLines: the
+    // filter would pass them as they are, so at a line's start they go out in one piece.
+    void WriteLines(const char* s, std::size_t n, bool keepBlankLines);
     // While set, blank lines reach the file too: in inline data a blank line is a record.
     void KeepBlankLines(bool keep) {
         Drain();  // what was written before keeps the rule it was written under
@@ -40,7 +44,9 @@ private:
     void EndLine();
 
     std::FILE* m_file;
-    std::vector<char> m_input;    // the put area: bytes written and not yet filtered
+    // The put area: bytes written and not yet filtered. Left uncleared, as every byte of it is
+    // written before it is read; a project converts many small files.
+    std::unique_ptr<char[]> m_input;
     std::vector<char> m_buffer;   // bytes on their way to the file
     std::string m_pendingBlank;   // the current line while it holds only blank characters
     bool m_lineHasText = false;   // the current line has shown a non-blank character

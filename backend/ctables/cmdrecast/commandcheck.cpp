@@ -3,101 +3,16 @@
 // are counted as the tokenizer counts them; a column is worked out only for an error.
 #include "commandcheck.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 
 #include "hostcompat/mbcs.h"
 #include "kovatokentypes.h"
+#include "lexbytes.h"
 
 namespace {
 
-enum : std::uint8_t {
-    kSpace = 1,      // blank or tab
-    kLineEnd = 2,    // line feed or carriage return
-    kWordStart = 4,  // bytes from 0x80 up are word characters too
-    kWordCont = 8,
-    kDigit = 16,
-    kOperatorByte = 32,  // one of the single-character operators
-    kHigh = 64,          // begins a character whose length the host decides
-    kLiteralStop = 128,  // ends the quick walk through a literal: NUL, line ends, kHigh
-};
-
-struct ByteClasses {
-    std::uint8_t bits[256];
-    constexpr ByteClasses() : bits() {
-        for (int c = 'A'; c <= 'Z'; ++c) bits[c] = kWordStart | kWordCont;
-        for (int c = 'a'; c <= 'z'; ++c) bits[c] = kWordStart | kWordCont;
-        for (int c = '0'; c <= '9'; ++c) bits[c] = kDigit | kWordCont;
-        bits[int('$')] = bits[int('@')] = bits[int('#')] = kWordStart | kWordCont;
-        bits[int('.')] = kWordCont | kOperatorByte;
-        bits[int('_')] = kWordCont | kOperatorByte;
-        bits[int(' ')] = bits[int('\t')] = kSpace;
-        bits[0] = kLiteralStop;
-        bits[int('\n')] = bits[int('\r')] = kLineEnd | kLiteralStop;
-        for (const char* op = "<>=~+-*/(),:;?%|&{}[]"; *op != '\0'; ++op)
-            bits[static_cast<unsigned char>(*op)] |= kOperatorByte;
-        for (int c = 0x80; c < 256; ++c) bits[c] = kWordStart | kWordCont | kHigh | kLiteralStop;
-    }
-};
-constexpr ByteClasses kClasses{};
-
-// What a byte at the start of a token asks for, in the tokenizer's order of scanners.
-enum : std::uint8_t {
-    kActInvalid = 0,
-    kActWord,
-    kActQuote,
-    kActDigit,
-    kActPeriod,  // a number when a digit follows, else an operator
-    kActOperator,
-    kActBang,
-    kActSpace,  // blank or tab
-    kActLineEnd,
-    kActEnd,  // the NUL byte
-};
-
-struct TokenActions {
-    std::uint8_t of[256];
-    constexpr TokenActions() : of() {
-        for (int c = 0; c < 256; ++c) {
-            if (kClasses.bits[c] & kWordStart) of[c] = kActWord;
-            if (kClasses.bits[c] & kOperatorByte) of[c] = kActOperator;
-        }
-        for (int c = '0'; c <= '9'; ++c) of[c] = kActDigit;
-        of[int('"')] = of[int('\'')] = kActQuote;
-        of[int('.')] = kActPeriod;
-        of[int('!')] = kActBang;
-        of[int(' ')] = of[int('\t')] = kActSpace;
-        of[int('\n')] = of[int('\r')] = kActLineEnd;
-        of[0] = kActEnd;
-    }
-};
-constexpr TokenActions kActions{};
-
-inline std::uint8_t ClassOf(char c) { return kClasses.bits[static_cast<unsigned char>(c)]; }
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Operators of two characters; "&**" is "&*" followed by one more "*".
-bool IsOperatorPair(char a, char b) {
-    switch (a) {
-        case '<':
-            return b == '=' || b == '>';
-        case '>':
-            return b == '=';
-        case '~':
-            return b == '=';
-        case '*':
-            return b == '*' || b == '>';
-        case '&':
-            return b == '*' || b == '/';
-        default:
-            return false;
-    }
-}
-
-// Numbers longer than this, or with an exponent, are converted to learn whether they fit a
-// double; shorter plain decimals always do (at least 1e-299, less than 1e300).
-constexpr std::ptrdiff_t kPlainNumberLimit = 300;
+using namespace lexbytes;
 
 class Checker {
   public:
@@ -250,11 +165,7 @@ bool Checker::ScanNumber() {
         if (!IsDigit(*m_p)) return Fail(ParseError::kExponentWithoutDigits, m_p, m_line);
         while (IsDigit(*m_p)) ++m_p;
     }
-    if (exponent || m_p - start > kPlainNumberLimit) {
-        double value = 0.0;
-        std::from_chars_result r = std::from_chars(start, m_p, value, std::chars_format::general);
-        if (r.ec != std::errc() || r.ptr != m_p) return Fail(ParseError::kBadNumber, start, m_line);
-    }
+    if (!NumberFits(start, m_p, exponent)) return Fail(ParseError::kBadNumber, start, m_line);
     return true;
 }
 
@@ -297,7 +208,8 @@ void Checker::SetUpperHead(TokenHead& head, const char* begin) const {
     std::memcpy(head.prefix, buffer, static_cast<std::size_t>(head.prefixSize));
 }
 
-// The tokenizer's kind from a command's first token, or -1 when the second token decides (BEGIN).
+}  // namespace
+
 int SpecialKind(const TokenHead& first) {
     // Every keyword begins with one of these; most commands are told at once.
     char lead = first.prefixSize > 0 ? first.prefix[0] : '\0';
@@ -313,6 +225,8 @@ int SpecialKind(const TokenHead& first) {
 bool IsDataWord(const TokenHead& second) {
     return second.Matches("DATA", 0) || second.Matches("DATA.", 0);
 }
+
+namespace {
 
 // Scans the token at the cursor; its type, or 0 for a comma (no token) and for an error.
 int Checker::ScanToken(TokenHead* head) {

@@ -37,6 +37,12 @@ struct CommandCheck {
     ParseError error{0, 0, 0};  // line 1 is the text's first line
 };
 
+// The tokenizer's kind from a command's first token (0 ordinary, 3 comment, 4 document), or -1
+// when the second token decides (BEGIN).
+int SpecialKind(const TokenHead& first);
+// BEGIN followed by this word opens inline data.
+bool IsDataWord(const TokenHead& second);
+
 // Checks text (length bytes, a NUL after them; the walk also ends at an earlier NUL) as
 // KOVATokenVector(text, batch, limit) would tokenize it. Never throws.
 CommandCheck CheckCommand(const char* text, std::size_t length, bool batch, int limit);

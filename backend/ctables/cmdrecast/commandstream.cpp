@@ -7,6 +7,7 @@
 #include "commandcheck.h"
 #include "kovatokensequence.h"
 #include "linescan.h"
+#include "plaincommand.h"
 #include "parseerror.h"
 
 namespace {
@@ -31,16 +32,28 @@ auto WithLineOffset(int offset, F&& scan) -> decltype(scan()) {
 
 }  // namespace
 
+bool CommandStream::FillChunk() {
+    if (!m_chunk) m_chunk.reset(new char[kChunkSize + 1]);
+    char* base = m_chunk.get();
+    std::size_t kept = m_chunkEnd - m_chunkPos;
+    if (kept > 0 && m_chunkPos > 0) std::memmove(base, base + m_chunkPos, kept);
+    m_chunkPos = 0;
+    m_chunkEnd = kept;
+    if (kept < kChunkSize) {
+        m_input.read(base + kept, static_cast<std::streamsize>(kChunkSize - kept));
+        m_chunkEnd += static_cast<std::size_t>(m_input.gcount());
+    }
+    base[m_chunkEnd] = '\0';
+    return m_chunkEnd > kept;
+}
+
 bool CommandStream::ReadFileLine(std::string& line) {
     line.clear();
     bool any = false;
     for (;;) {
         if (m_chunkPos == m_chunkEnd) {
-            if (!m_chunk) m_chunk.reset(new char[kChunkSize]);
-            m_input.read(m_chunk.get(), static_cast<std::streamsize>(kChunkSize));
-            m_chunkEnd = static_cast<std::size_t>(m_input.gcount());
-            m_chunkPos = 0;
-            if (m_chunkEnd == 0) return any;  // a last line without a line end is still a line
+            // a last line without a line end is still a line
+            if (!FillChunk()) return any;
         }
         const char* begin = m_chunk.get() + m_chunkPos;
         std::size_t available = m_chunkEnd - m_chunkPos;
@@ -146,4 +159,41 @@ bool CommandStream::NextCommand() {
         }
     }
     return m_commandText.empty();
+}
+
+bool CommandStream::TakePlainRun(PlainRun& run) {
+    if (m_batch || m_inMacro || m_atEnd || !m_lineBuffer.empty()) return false;
+    if (!m_chunk && !FillChunk()) return false;
+    for (bool refilled = false;; refilled = true) {
+        const char* const base = m_chunk.get();
+        const char* const end = base + m_chunkEnd;
+        const char* p = base + m_chunkPos;
+        while (p < end && IsBlankLineAt(p)) {
+            p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p))) + 1;
+            ++m_lineCount;
+        }
+        m_chunkPos = static_cast<std::size_t>(p - base);
+        const char* const start = p;
+        bool needMore = p == end;
+        while (p < end && !IsBlankLineAt(p)) {
+            const PlainCommand command = ScanPlainCommand(p, end);
+            if (command.size == 0) {
+                needMore = command.needMore;
+                break;
+            }
+            if (p != start && command.inlineData != run.inlineData) break;
+            run.inlineData = command.inlineData;
+            p += command.size;
+            m_lineCount += command.lines;
+        }
+        if (p != start) {
+            run.data = start;
+            run.size = static_cast<std::size_t>(p - start);
+            m_chunkPos = static_cast<std::size_t>(p - base);
+            return true;
+        }
+        // A command cut by the chunk's end is looked at again with the bytes that follow it,
+        // unless it fills the chunk on its own.
+        if (!needMore || refilled || m_chunkPos == 0 || !FillChunk()) return false;
+    }
 }

@@ -13,6 +13,17 @@ public:
 
     // Assembles the next command; true when there is none left. Throws ParseError with a file line.
     bool NextCommand();
+
+    // Whole lines of plain commands (plaincommand.h), all inline data or all not, to be written
+    // as they stand; valid until the next call. Blank lines in front of them are passed over,
+    // as they reach no output. False when the next command needs NextCommand (always under
+    // batch rules and inside a macro body).
+    struct PlainRun {
+        const char* data = nullptr;
+        std::size_t size = 0;
+        bool inlineData = false;
+    };
+    bool TakePlainRun(PlainRun& run);
     // The command's lines joined, each ending in a line feed, the terminating period removed.
     const std::string& GetCommandText() const { return m_commandText; }
     // File line of the command's first line; 0 when there is no command.
@@ -28,6 +39,9 @@ private:
     void AppendLine(int index);
     // Reads the next line of the file without its line end into line; false at the end.
     bool ReadFileLine(std::string& line);
+    // Moves the bytes not yet returned to the front of the chunk and reads more after them;
+    // false when nothing more came.
+    bool FillChunk();
 
     std::istream& m_input;
     bool m_batch;
@@ -42,8 +56,9 @@ private:
     std::string m_lineBuffer;  // the line being examined; in batch mode the look-ahead line. Reused
                                // for every line read, so reading allocates only for long lines
     std::string m_current;     // batch mode: the line whose end is being decided
-    // Bytes read from the file; [m_chunkPos, m_chunkEnd) are not yet returned as lines. A plain
-    // buffer, allocated at the first read, so no read pays for clearing it first.
+    // Bytes read from the file; [m_chunkPos, m_chunkEnd) are not yet returned as lines, and a
+    // NUL byte follows them. A plain buffer, allocated at the first read, so no read pays for
+    // clearing it first.
     static constexpr std::size_t kChunkSize = 1 << 16;
     std::unique_ptr<char[]> m_chunk;
     std::size_t m_chunkPos = 0;

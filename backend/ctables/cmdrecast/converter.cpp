@@ -115,8 +115,17 @@ ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const 
     ConversionRecord record;
     TablesRelease release;
     CommandStream stream(input, options.batch);
+    BlankLineFilter* filter = dynamic_cast<BlankLineFilter*>(output.rdbuf());
     bool firstCommand = true;
     for (;;) {
+        for (CommandStream::PlainRun run; options.copyPlainRuns && stream.TakePlainRun(run);) {
+            if (filter) {
+                filter->WriteLines(run.data, run.size, run.inlineData);
+            } else {
+                output.write(run.data, static_cast<std::streamsize>(run.size));
+            }
+            firstCommand = false;
+        }
         int startLine = 0;
         try {
             if (stream.NextCommand()) return record;

@@ -16,6 +16,9 @@ struct ConvertOptions {
     bool batch = false;          // batch rules; interactive otherwise
     bool keepCommands = true;    // false: the record keeps only the counts
     CommandObserver onCommand;   // may be empty
+    // Runs of commands written back as they stand are copied in one piece; false takes every
+    // command on its own, the same bytes by a slower way.
+    bool copyPlainRuns = true;
 };
 
 // Converts every command of input into output. Prints nothing; everything that happened is

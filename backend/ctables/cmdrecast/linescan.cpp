@@ -146,12 +146,14 @@ int FindCommentTerminator(const std::string& line) {
     return -1;
 }
 
-bool IsEndDataLine(const std::string& line) {
+bool IsEndDataLine(const char* line, std::size_t size) {
     // A first byte in ASCII other than E or e upper-cases to no E: most data lines end here.
-    if (line.empty() || (!IsHigh(line[0]) && line[0] != 'E' && line[0] != 'e')) return false;
+    if (size == 0 || (!IsHigh(line[0]) && line[0] != 'E' && line[0] != 'e')) return false;
     // Only the first eight bytes decide; upper-casing never changes byte lengths.
-    return UpperCaseBytes(line.data(), std::min<std::size_t>(line.size(), 8)) == "END DATA";
+    return UpperCaseBytes(line, std::min<std::size_t>(size, 8)) == "END DATA";
 }
+
+bool IsEndDataLine(const std::string& line) { return IsEndDataLine(line.data(), line.size()); }
 
 bool HoldsEndDefine(const std::string& line) {
     static const char kWord[] = "!ENDDEFINE";

@@ -2,6 +2,7 @@
 // terminating period stands, and whether a line closes an inline data block.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Byte index of the period that ends the command on line (which ends in a line feed), or -1.
@@ -13,6 +14,7 @@ int FindCommentTerminator(const std::string& line);
 
 // True when the first eight characters, upper-cased, are "END DATA".
 bool IsEndDataLine(const std::string& line);
+bool IsEndDataLine(const char* line, std::size_t size);
 
 // True when the line holds the word !ENDDEFINE (any letter case), which closes a macro body.
 bool HoldsEndDefine(const std::string& line);

@@ -1,6 +1,8 @@
 // Keyword table of the TABLES command and the lookups over it.
 #include "tableskeywords.h"
 
+#include <cstring>
+
 #include "kovatokensequence.h"
 #include "parsetree.h"
 
@@ -24,10 +26,29 @@ const TablesKeyword kTablesKeywords[] = {
 const int kTablesKeywordCount = sizeof kTablesKeywords / sizeof kTablesKeywords[0];
 static_assert(sizeof kTablesKeywords / sizeof kTablesKeywords[0] == 43, "43 keywords");
 
+namespace {
+// Bytes of a name that take part in a three-character comparison.
+std::size_t HeadLength(const char* name) {
+    std::size_t n = 0;
+    while (n < 3 && name[n] != '\0') ++n;
+    return n;
+}
+}  // namespace
+
 int LookupTablesKeyword(KOVATokenSequence& sequence) {
     if (sequence.GetTokenType() != kString || sequence.GetOperator() != kNotOperator) return 0;
+    // The word's value is fetched once: each entry then costs a comparison of three bytes, as
+    // Compare(name, 3) would find it.
+    const char* text = nullptr;
+    int length = 0;
+    sequence.GetValueText(text, length);
+    if (text == nullptr) return 0;
+    const std::size_t n = length < 3 ? static_cast<std::size_t>(length) : 3;
+    if (n == 0) return 0;
     for (const TablesKeyword& keyword : kTablesKeywords)
-        if (sequence.Compare(keyword.name, 3) == 0) return keyword.code;
+        if (keyword.name[0] == text[0] && HeadLength(keyword.name) == n &&
+            std::memcmp(text, keyword.name, n) == 0)
+            return keyword.code;
     return 0;
 }
 

@@ -2,6 +2,8 @@
 // and never one of the reserved words.
 #include "variablename.h"
 
+#include <cstring>
+
 #include "hostcompat/mbcs.h"
 
 namespace {
@@ -19,7 +21,8 @@ int CheckVariableName(const char* name, std::size_t length) {
     std::size_t i = 0;
     while (i < length) {
         unsigned char c = static_cast<unsigned char>(name[i]);
-        int n = c == 0 ? 0 : KOVAMBmblen_A(name + i, length - i);
+        // ASCII bytes are characters of their own in every code page; only others ask the host.
+        int n = c == 0 ? 0 : c < 0x80 ? 1 : KOVAMBmblen_A(name + i, length - i);
         if (n < 1) return 4;  // a NUL byte, or a sequence the code page rejects
         if (n == 1 && c < 128 && !IsNameByte(c)) return 4;
         i += static_cast<std::size_t>(n);
@@ -28,7 +31,10 @@ int CheckVariableName(const char* name, std::size_t length) {
     if ((first >= '0' && first <= '9') || first == '_' || first == '.') return 6;
     static const char* const reserved[] = {"LT", "GT", "EQ", "LE", "GE", "NE", "NOT",
                                            "TO", "WITH", "AND", "OR", "BY", "ALL"};
-    if (length < 5)
+    // Every reserved word has two to four letters and begins with one of these.
+    const bool mayBeReserved = length >= 2 && length < 5 && first < 0x80 &&
+                               std::strchr("LGENTWAOBlgentwaob", first) != nullptr;
+    if (mayBeReserved)
         for (const char* word : reserved)
             if (KOVAMBqstricmp_A(name, static_cast<int>(length), word, -1, 0)) return 5;
     return first == '#' ? 1 : first == '$' ? 2 : 0;

@@ -1,0 +1,352 @@
+// The plain-command walk follows two sets of rules at once: the terminator search, which
+// decides where the command ends (a period followed only by blanks and block comments up to
+// the line end, quotes and comments hiding periods), and the lexical check, which decides
+// whether the converter would stop at an error. Whenever the two could part, or the converter
+// would write a byte differently (a period added or merged, blanks after the period dropped,
+// a carriage return taken off), the walk gives up and leaves the command to the full path.
+#include "plaincommand.h"
+
+#include <cstring>
+
+#include "commandcheck.h"
+#include "kovatokentypes.h"
+#include "lexbytes.h"
+#include "linescan.h"
+
+namespace {
+
+using namespace lexbytes;
+
+// Bytes that continue a word here: the period is looked at on its own (it may end the
+// command), and bytes from 0x80 up end the walk.
+struct WordBytes {
+    bool in[256];
+    constexpr WordBytes() : in() {
+        for (int c = 0; c < 0x80; ++c) in[c] = (kClasses.bits[c] & kWordCont) && c != '.';
+    }
+};
+constexpr WordBytes kWord{};
+
+// Bytes a comment command's line is walked over without a second look.
+struct CommentBytes {
+    bool plain[256];
+    constexpr CommentBytes() : plain() {
+        for (int c = 1; c < 0x80; ++c) plain[c] = c != '\n' && c != '\r';
+    }
+};
+constexpr CommentBytes kCommentPlain{};
+
+inline unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
+inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+inline bool IsAsciiWordStart(char c) {
+    return static_cast<unsigned char>(c) < 0x80 && (ClassOf(c) & kWordStart);
+}
+
+// A word of ASCII bytes as the checker's head of it: upper-cased, at most its first eight bytes.
+TokenHead WordHead(const char* begin, const char* end) {
+    TokenHead head;
+    head.type = kString;
+    head.size = static_cast<std::size_t>(end - begin);
+    head.prefixSize = head.size < TokenHead::kPrefixSize ? static_cast<int>(head.size)
+                                                         : TokenHead::kPrefixSize;
+    for (int i = 0; i < head.prefixSize; ++i) {
+        char c = begin[i];
+        head.prefix[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return head;
+}
+
+class PlainScan {
+  public:
+    PlainScan(const char* text, const char* end) : m_text(text), m_end(end), m_p(text) {}
+
+    PlainCommand Run();
+
+  private:
+    enum Step { kGoOn, kEnd, kGiveUp };
+
+    PlainCommand Ordinary();
+    PlainCommand CommentCommand();
+    PlainCommand InlineData();
+
+    Step AtPeriod();
+    Step Word();
+    Step Number();
+    Step Literal();
+    Step BlockComment();
+    Step NewLine();
+
+    Step GiveUp(const char* at) {
+        m_needMore = at >= m_end;
+        return kGiveUp;
+    }
+    PlainCommand NotPlain() const {
+        PlainCommand none;
+        none.needMore = m_needMore;
+        return none;
+    }
+    PlainCommand NotPlain(const char* at) {
+        GiveUp(at);
+        return NotPlain();
+    }
+    PlainCommand Plain(const char* after, bool inlineData) const {
+        PlainCommand command;
+        command.size = static_cast<std::size_t>(after - m_text);
+        command.lines = m_lines;
+        command.inlineData = inlineData;
+        return command;
+    }
+
+    const char* const m_text;
+    const char* const m_end;
+    const char* m_p;
+    const char* m_after = nullptr;  // past the line feed of the terminator's line
+    int m_lines = 0;
+    bool m_needMore = false;
+};
+
+PlainCommand PlainScan::Run() {
+    const char* q = m_text;
+    while (IsBlank(*q)) ++q;
+    if (*q == '*') return CommentCommand();  // "*", "**" and "*>" all open a comment
+    if (!IsAsciiWordStart(*q)) return NotPlain(q);
+    const char* begin = q;
+    while (kWord.in[Byte(q)]) ++q;
+    // A period in the first word makes it differ between the line and the command text.
+    if (*q == '.' || Byte(q) >= 0x80) return NotPlain(q);
+    const TokenHead first = WordHead(begin, q);
+    const int kind = SpecialKind(first);
+    if (kind == 3 || kind == 4) return CommentCommand();
+    if (kind < 0) {  // BEGIN: inline data when DATA follows on the same line
+        while (IsBlank(*q)) ++q;
+        if (!IsAsciiWordStart(*q)) return NotPlain(q);
+        begin = q;
+        while (kWord.in[Byte(q)] || *q == '.') ++q;
+        if (Byte(q) >= 0x80 || !IsDataWord(WordHead(begin, q))) return NotPlain(q);
+        return InlineData();
+    }
+    if (first.Matches("TABLES", 3) || first.Matches("IGRAPH", 3) || first.Matches("DEFINE", 0))
+        return NotPlain(q);
+    m_p = q;
+    return Ordinary();
+}
+
+PlainCommand PlainScan::Ordinary() {
+    for (;;) {
+        const char c = *m_p;
+        Step step = kGoOn;
+        switch (kActions.of[Byte(m_p)]) {
+            case kActSpace:
+                ++m_p;
+                continue;
+            case kActWord:  // bytes from 0x80 up too
+                step = Byte(m_p) < 0x80 ? Word() : GiveUp(m_p);
+                break;
+            case kActQuote:
+                step = Literal();
+                break;
+            case kActDigit:
+                step = Number();
+                break;
+            case kActPeriod:
+                step = AtPeriod();
+                if (step == kGoOn) {
+                    if (IsDigit(m_p[1])) {
+                        step = Number();
+                    } else {
+                        ++m_p;
+                    }
+                }
+                break;
+            case kActOperator:
+                if (c == '/' && m_p[1] == '*') {
+                    step = BlockComment();
+                } else if (c == '&' && m_p[1] == '/') {
+                    // "&/" is an operator to the checker, but its "/*" opens a comment to the
+                    // terminator search.
+                    step = GiveUp(m_p);
+                } else {
+                    ++m_p;
+                    if (IsOperatorPair(c, *m_p)) {
+                        char second = *m_p++;
+                        if (c == '&' && second == '*' && *m_p == '*') ++m_p;
+                    }
+                }
+                break;
+            case kActBang:
+                ++m_p;
+                if (*m_p == '*') {
+                    ++m_p;
+                } else if (IsDigit(*m_p)) {
+                    while (IsDigit(*m_p)) ++m_p;
+                } else {
+                    step = Word();
+                }
+                break;
+            case kActLineEnd:
+                step = c == '\n' ? NewLine() : GiveUp(m_p);
+                break;
+            default:  // invalid characters, NUL (the end of the bytes at hand too), 0x80 and up
+                step = GiveUp(m_p);
+                break;
+        }
+        if (step == kEnd) return Plain(m_after, false);
+        if (step == kGiveUp) return NotPlain();
+    }
+}
+
+// At a period: the command's end when only blanks and block comments follow up to the line
+// feed. A period that ends the command is left for the converter to write back: it is plain
+// only when the converter's copy is byte for byte the same.
+PlainScan::Step PlainScan::AtPeriod() {
+    const char* r = m_p + 1;
+    bool comment = false;
+    for (;;) {
+        if (IsBlank(*r)) {
+            ++r;
+        } else if (r[0] == '/' && r[1] == '*') {
+            comment = true;
+            r += 2;
+            for (;;) {
+                const char c = *r;
+                if (c == '*' && r[1] == '/') {
+                    r += 2;
+                    break;
+                }
+                if (c == '\n') break;
+                if (c == '\r' || c == '\0' || Byte(r) >= 0x80) return GiveUp(r);
+                ++r;
+            }
+        } else {
+            break;
+        }
+    }
+    if (*r == '\r' || *r == '\0') return GiveUp(r);
+    if (*r != '\n') return kGoOn;
+    // Blanks alone after the period are dropped; a period after a period is not doubled.
+    if ((r != m_p + 1 && !comment) || (m_p > m_text && m_p[-1] == '.')) return GiveUp(m_p);
+    ++m_lines;
+    m_after = r + 1;
+    return kEnd;
+}
+
+PlainScan::Step PlainScan::Word() {
+    for (;;) {
+        while (kWord.in[Byte(m_p)]) ++m_p;
+        if (*m_p != '.') return kGoOn;  // the next byte's own case looks at anything else
+        Step step = AtPeriod();
+        if (step != kGoOn) return step;
+        ++m_p;
+    }
+}
+
+PlainScan::Step PlainScan::Number() {
+    const char* start = m_p;
+    while (IsDigit(*m_p)) ++m_p;
+    if (*m_p == '.') {
+        Step step = AtPeriod();
+        if (step == kGiveUp) return step;
+        if (step == kEnd) return NumberFits(start, m_p, false) ? kEnd : GiveUp(start);
+        ++m_p;
+        while (IsDigit(*m_p)) ++m_p;
+    }
+    bool exponent = false;
+    if (*m_p == 'E' || *m_p == 'e') {
+        exponent = true;
+        ++m_p;
+        if (*m_p == '+' || *m_p == '-') ++m_p;
+        if (!IsDigit(*m_p)) return GiveUp(m_p);
+        while (IsDigit(*m_p)) ++m_p;
+    }
+    return NumberFits(start, m_p, exponent) ? kGoOn : GiveUp(start);
+}
+
+PlainScan::Step PlainScan::Literal() {
+    const char quote = *m_p++;
+    // Doubled quotes and pieces joined by "+" are literals one after another here: neither
+    // makes an error or hides a period.
+    for (;;) {
+        const char c = *m_p;
+        if (c == quote) break;
+        if (ClassOf(c) & kLiteralStop) return GiveUp(m_p);
+        ++m_p;
+    }
+    ++m_p;
+    return kGoOn;
+}
+
+PlainScan::Step PlainScan::BlockComment() {
+    m_p += 2;
+    for (;;) {
+        const char c = *m_p;
+        if (c == '*' && m_p[1] == '/') {
+            m_p += 2;
+            return kGoOn;
+        }
+        if (c == '\n') return kGoOn;  // closed by its line end
+        if (c == '\r' || c == '\0' || Byte(m_p) >= 0x80) return GiveUp(m_p);
+        ++m_p;
+    }
+}
+
+// A line feed inside the command: a blank next line would end it without a period.
+PlainScan::Step PlainScan::NewLine() {
+    ++m_lines;
+    ++m_p;
+    const char* r = m_p;
+    while (IsBlank(*r)) ++r;
+    if (*r == '\n' || *r == '\r' || *r == '\0') return GiveUp(r);
+    m_p = r;
+    return kGoOn;
+}
+
+// A comment or document ends at a period with only blanks after it on its line; plain when
+// nothing follows that period and no period comes just before it.
+PlainCommand PlainScan::CommentCommand() {
+    const char* line = m_text;
+    for (;;) {
+        const char* q = line;
+        while (kCommentPlain.plain[Byte(q)]) ++q;
+        if (*q != '\n') return NotPlain(q);
+        ++m_lines;
+        const char* last = q;
+        while (last > line && IsBlank(last[-1])) --last;
+        if (last > line && last[-1] == '.') {
+            if (last != q || (last - 1 > line && last[-2] == '.')) return NotPlain(q);
+            return Plain(q + 1, false);
+        }
+        line = q + 1;
+        const char* r = line;
+        while (IsBlank(*r)) ++r;
+        if (*r == '\n' || *r == '\r' || *r == '\0') return NotPlain(r);
+    }
+}
+
+// Inline data runs to its END DATA line, whatever the lines between hold; plain when no line
+// ends in a carriage return and the END DATA line ends in its period.
+PlainCommand PlainScan::InlineData() {
+    const char* line = m_text;
+    for (bool first = true;; first = false) {
+        const void* found = std::memchr(line, '\n', static_cast<std::size_t>(m_end - line));
+        if (found == nullptr) return NotPlain(m_end);
+        const char* nl = static_cast<const char*>(found);
+        if (nl > line && nl[-1] == '\r') return NotPlain(nl);
+        ++m_lines;
+        if (!first && IsEndDataLine(line, static_cast<std::size_t>(nl - line))) {
+            if (nl[-1] != '.') return NotPlain(nl);
+            return Plain(nl + 1, true);
+        }
+        line = nl + 1;
+    }
+}
+
+}  // namespace
+
+PlainCommand ScanPlainCommand(const char* text, const char* end) {
+    return PlainScan(text, end).Run();
+}
+
+bool IsBlankLineAt(const char* text) {
+    while (IsBlank(*text)) ++text;
+    return *text == '\n';
+}
