@@ -4,6 +4,8 @@
 # commands (about 60 bytes each) where the cost of each command weighs most.
 # Usage: bench/cmdrecast/throughput.sh [sizes in MB...]   (default: 10 100 200 500)
 #   RECAST_BENCH_MIXES  mixes to run (default "realistic short")
+#   RECAST_BENCH_REPEAT runs of each copy and conversion; the best of them is shown (default 3),
+#                       as other work on a shared machine only ever adds time
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${RECAST_BUILD_DIR:-$root/build}
@@ -16,23 +18,32 @@ trap 'rm -rf "$work"' EXIT
 command -v /usr/bin/time >/dev/null || { [ "$(id -u)" = 0 ] && apt-get install -y -qq time >/dev/null; }
 now() { date +%s.%N; }
 calc() { awk "BEGIN { printf \"%.3f\", $1 }"; }
+least() { if [ -z "$1" ]; then echo "$2"; else awk "BEGIN { print ($1 < $2) ? $1 : $2 }"; fi; }
 mixes=(${RECAST_BENCH_MIXES:-realistic short})
 # MB/s by processor time (user + system) as well: on a shared machine the wall time also
-# holds the waits for a core.
-printf '%-10s %6s %8s %10s %10s %10s %10s %12s\n' "mix" "MB" "cp s" "convert s" "cpu s" "MB/s" \
-    "MB/s cpu" "peak RSS MB"
+# holds the waits for a core. The converter flushes its output to the disk before moving it into
+# place, so "cp+sync" (a copy flushed the same way) is the copy its wall time compares with.
+printf '%-10s %6s %8s %12s %10s %10s %10s %10s %12s\n' "mix" "MB" "cp s" "cp+sync s" "convert s" \
+    "cpu s" "MB/s" "MB/s cpu" "peak RSS MB"
 for mb in "${sizes[@]}"; do
   for mix in "${mixes[@]}"; do
     in=$work/in-$mb.sps
     "$build/bin/gen_syntax" "$mb" "$mix" >"$in"
     bytes=$(stat -c %s "$in")
     cat "$in" >/dev/null  # warm the page cache for both runs
-    t0=$(now); cp "$in" "$work/copy.sps"; t1=$(now)
-    rm -f "$work/copy.sps"
-    /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$build/bin/cmdrecast" "$in" "$work/out.sps" >/dev/null
-    read -r wall user sys rss_kb <"$work/time"
-    cpu=$(calc "$user + $sys")
-    printf '%-10s %6s %8.3f %10.3f %10.3f %10.1f %10.1f %12.1f\n' "$mix" "$mb" "$(calc "$t1 - $t0")" \
+    copy="" synced="" wall="" cpu="" rss_kb=0
+    for ((run = 0; run < ${RECAST_BENCH_REPEAT:-3}; run++)); do
+      t0=$(now); cp "$in" "$work/copy.sps"; t1=$(now); sync "$work/copy.sps"; t2=$(now)
+      rm -f "$work/copy.sps"
+      copy=$(least "$copy" "$(calc "$t1 - $t0")")
+      synced=$(least "$synced" "$(calc "$t2 - $t0")")
+      /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$build/bin/cmdrecast" "$in" "$work/out.sps" >/dev/null
+      read -r run_wall user sys run_rss <"$work/time"
+      wall=$(least "$wall" "$run_wall")
+      cpu=$(least "$cpu" "$(calc "$user + $sys")")
+      ((run_rss > rss_kb)) && rss_kb=$run_rss
+    done
+    printf '%-10s %6s %8.3f %12.3f %10.3f %10.3f %10.1f %10.1f %12.1f\n' "$mix" "$mb" "$copy" "$synced" \
         "$wall" "$cpu" "$(calc "$bytes / 1000000 / $wall")" "$(calc "$bytes / 1000000 / $cpu")" \
         "$(calc "$rss_kb / 1024")"
     rm -f "$in" "$work/out.sps"
