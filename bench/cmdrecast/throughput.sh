@@ -9,13 +9,12 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${RECAST_BUILD_DIR:-$root/build}
-cmake --build "$build" --target cmdrecast gen_syntax -j2 >/dev/null
+cmake --build "$build" --target cmdrecast gen_syntax measure -j2 >/dev/null
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(10 100 200 500)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-command -v /usr/bin/time >/dev/null || { [ "$(id -u)" = 0 ] && apt-get install -y -qq time >/dev/null; }
 now() { date +%s.%N; }
 calc() { awk "BEGIN { printf \"%.3f\", $1 }"; }
 least() { if [ -z "$1" ]; then echo "$2"; else awk "BEGIN { print ($1 < $2) ? $1 : $2 }"; fi; }
@@ -23,6 +22,15 @@ mixes=(${RECAST_BENCH_MIXES:-realistic short})
 # MB/s by processor time (user + system) as well: on a shared machine the wall time also
 # holds the waits for a core. The converter flushes its output to the disk before moving it into
 # place, so "cp+sync" (a copy flushed the same way) is the copy its wall time compares with.
+# What any run costs before its first byte (process start, libraries, locale): a one-line file.
+printf 'FREQ x.\n' >"$work/one.sps"
+start_cpu=""
+for ((run = 0; run < 5; run++)); do
+  "$build/bin/measure" "$work/time" "$build/bin/cmdrecast" "$work/one.sps" "$work/out.sps" >/dev/null
+  read -r _ user sys _ <"$work/time"
+  start_cpu=$(least "$start_cpu" "$(calc "$user + $sys")")
+done
+echo "start-up (a one-line file): $start_cpu s cpu"
 printf '%-10s %6s %8s %12s %10s %10s %10s %10s %12s\n' "mix" "MB" "cp s" "cp+sync s" "convert s" \
     "cpu s" "MB/s" "MB/s cpu" "peak RSS MB"
 for mb in "${sizes[@]}"; do
@@ -37,7 +45,8 @@ for mb in "${sizes[@]}"; do
       rm -f "$work/copy.sps"
       copy=$(least "$copy" "$(calc "$t1 - $t0")")
       synced=$(least "$synced" "$(calc "$t2 - $t0")")
-      /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$build/bin/cmdrecast" "$in" "$work/out.sps" >/dev/null
+      # To the microsecond: a 10 MB file takes a few hundredths of a second.
+      "$build/bin/measure" "$work/time" "$build/bin/cmdrecast" "$in" "$work/out.sps" >/dev/null
       read -r run_wall user sys run_rss <"$work/time"
       wall=$(least "$wall" "$run_wall")
       cpu=$(least "$cpu" "$(calc "$user + $sys")")
