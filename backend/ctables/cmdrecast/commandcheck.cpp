@@ -158,24 +158,14 @@ bool Checker::ScanNumber() {
         while (IsDigit(*m_p)) ++m_p;
     }
     bool exponent = false;
-    if (*m_p == 'E' || *m_p == 'e') {
-        exponent = true;
-        ++m_p;
-        if (*m_p == '+' || *m_p == '-') ++m_p;
-        if (!IsDigit(*m_p)) return Fail(ParseError::kExponentWithoutDigits, m_p, m_line);
-        while (IsDigit(*m_p)) ++m_p;
-    }
+    if (!SkipExponent(m_p, exponent)) return Fail(ParseError::kExponentWithoutDigits, m_p, m_line);
     if (!NumberFits(start, m_p, exponent)) return Fail(ParseError::kBadNumber, start, m_line);
     return true;
 }
 
 void Checker::ScanOperator(bool& token) {
-    char c = *m_p++;
-    if (IsOperatorPair(c, *m_p)) {
-        char second = *m_p++;
-        if (c == '&' && second == '*' && *m_p == '*') ++m_p;
-    }
-    token = c != ',';  // commas only separate
+    token = *m_p != ',';  // commas only separate
+    m_p = SkipOperator(m_p);
 }
 
 void Checker::SetUpperHead(TokenHead& head, const char* begin) const {
@@ -337,11 +327,7 @@ void Checker::CheckRest() {
                     ++m_p;  // commas only separate
                 } else {
                     ++count;
-                    ++m_p;
-                    if (IsOperatorPair(c, *m_p)) {
-                        char second = *m_p++;
-                        if (c == '&' && second == '*' && *m_p == '*') ++m_p;
-                    }
+                    m_p = SkipOperator(m_p);
                 }
                 break;
             case kActEnd:

@@ -74,7 +74,7 @@ constexpr TokenActions kActions{};
 inline std::uint8_t ClassOf(char c) { return kClasses.bits[static_cast<unsigned char>(c)]; }
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Operators of two characters; "&**" is "&*" followed by one more "*".
+// Operators of two characters.
 inline bool IsOperatorPair(char a, char b) {
     switch (a) {
         case '<':
@@ -90,6 +90,28 @@ inline bool IsOperatorPair(char a, char b) {
         default:
             return false;
     }
+}
+
+// Past the operator at p: one character, or a pair; "&**" is "&*" followed by one more "*".
+inline const char* SkipOperator(const char* p) {
+    const char c = *p++;
+    if (IsOperatorPair(c, *p)) {
+        const char second = *p++;
+        if (c == '&' && second == '*' && *p == '*') ++p;
+    }
+    return p;
+}
+
+// After a number's digits: steps p past its exponent, if it has one. False when the exponent has
+// no digits, with p at the byte where they should begin.
+inline bool SkipExponent(const char*& p, bool& exponent) {
+    exponent = *p == 'E' || *p == 'e';
+    if (!exponent) return true;
+    ++p;
+    if (*p == '+' || *p == '-') ++p;
+    if (!IsDigit(*p)) return false;
+    while (IsDigit(*p)) ++p;
+    return true;
 }
 
 // Numbers longer than this, or with an exponent, are converted to learn whether they fit a

@@ -166,11 +166,7 @@ PlainCommand PlainScan::Ordinary() {
                     // terminator search.
                     step = GiveUp(m_p);
                 } else {
-                    ++m_p;
-                    if (IsOperatorPair(c, *m_p)) {
-                        char second = *m_p++;
-                        if (c == '&' && second == '*' && *m_p == '*') ++m_p;
-                    }
+                    m_p = SkipOperator(m_p);
                 }
                 break;
             case kActBang:
@@ -251,13 +247,7 @@ PlainScan::Step PlainScan::Number() {
         while (IsDigit(*m_p)) ++m_p;
     }
     bool exponent = false;
-    if (*m_p == 'E' || *m_p == 'e') {
-        exponent = true;
-        ++m_p;
-        if (*m_p == '+' || *m_p == '-') ++m_p;
-        if (!IsDigit(*m_p)) return GiveUp(m_p);
-        while (IsDigit(*m_p)) ++m_p;
-    }
+    if (!SkipExponent(m_p, exponent)) return GiveUp(m_p);
     return NumberFits(start, m_p, exponent) ? kGoOn : GiveUp(start);
 }
 
