@@ -7,8 +7,8 @@
 #include "commandcheck.h"
 #include "kovatokensequence.h"
 #include "linescan.h"
-#include "plaincommand.h"
 #include "parseerror.h"
+#include "plaincommand.h"
 
 namespace {
 
