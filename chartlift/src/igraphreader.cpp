@@ -585,6 +585,8 @@ private:
 
 std::vector<ReaderToken> CopyTokens(TokenSequenceBase& sequence) {
     std::vector<ReaderToken> tokens;
+    const int count = sequence.GetCount();  // an upper bound: the walk starts where it stands
+    if (count > 0) tokens.reserve(static_cast<std::size_t>(count));
     while (sequence.Next()) {
         ReaderToken token;
         token.type = sequence.GetTokenType();
