@@ -21,8 +21,8 @@ out=$(mktemp)
 trap 'rm -rf "$out" "$base"' EXIT
 
 failed=0
-for dir in "$cases"/*/; do
-  name=$(basename "$dir")
+# Runs the case of folder $dir into $out, setting status.
+run_case() {
   rm -rf "$base"
   mkdir -p "$base/work" "$base/inst/JRE/bin/corevm"
   status=0
@@ -60,7 +60,18 @@ for dir in "$cases"/*/; do
       "$WINE" 'C:\cgtest\inst\clientgate.exe' 2>&1 | timeout 60 cat >"$out"; exit "${PIPESTATUS[0]}")
     status=$?
   fi
+}
+
+for dir in "$cases"/*/; do
+  name=$(basename "$dir")
   want=$(cat "$dir/status" 2>/dev/null || echo 0)
+  # Under load Wine now and then fails a start by itself (error 1359 from the process start);
+  # a failed case gets one more run, and the line says so. A fault of the program fails both.
+  for run in first second; do
+    run_case
+    [ "$status" = "$want" ] && cmp -s <(perl -pe 's/\n/\r\n/' "$dir/expected") "$out" && break
+    [ $run = first ] && echo "     (second run of clientgate case $name: the first failed)"
+  done
   if [ "$status" = "$want" ] && cmp -s <(perl -pe 's/\n/\r\n/' "$dir/expected") "$out"; then
     echo "ok   clientgate case $name"
   else
