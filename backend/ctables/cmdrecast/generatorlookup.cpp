@@ -23,6 +23,7 @@ const std::string& UpperName(const TbTrParseNode* node) {
 
 TbTrParseNode* FindNodeOfType(TbTrParseNode* subtree, int type) {
     std::vector<TbTrParseNode*> pending;
+    pending.reserve(32);
     if (subtree != nullptr) pending.push_back(subtree);
     while (!pending.empty()) {
         TbTrParseNode* node = pending.back();
@@ -81,6 +82,7 @@ TbTrParseNode* FindLocalSubcommand(const TbTrParseNode* table, int type, bool la
 std::vector<TbTrParseNode*> Leaves(TbTrParseNode* subtree) {
     std::vector<TbTrParseNode*> leaves;
     std::vector<TbTrParseNode*> pending;
+    pending.reserve(16);
     if (subtree != nullptr) pending.push_back(subtree);
     while (!pending.empty()) {
         TbTrParseNode* node = pending.back();

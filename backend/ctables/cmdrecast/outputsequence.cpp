@@ -31,10 +31,21 @@ void OutputSequence::Clear() {
 }
 
 void OutputSequence::Append(const std::string& text, bool withLeadingBlank) {
-    m_Sequence.emplace_back(withLeadingBlank ? " " + text : text, false);
+    // A sequence mostly holds a handful of pieces: one allocation instead of several.
+    if (m_Sequence.capacity() == 0) m_Sequence.reserve(8);
+    if (withLeadingBlank) {
+        m_Sequence.emplace_back(std::string(), false);
+        std::string& piece = m_Sequence.back().first;
+        piece.reserve(text.size() + 1);
+        piece += ' ';
+        piece += text;
+    } else {
+        m_Sequence.emplace_back(text, false);
+    }
 }
 
 void OutputSequence::AppendBreak() {
+    if (m_Sequence.capacity() == 0) m_Sequence.reserve(8);
     m_Sequence.emplace_back("\n", true);
     m_LastBreak = static_cast<int>(m_Sequence.size()) - 1;
 }

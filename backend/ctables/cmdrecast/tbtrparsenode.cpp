@@ -1,7 +1,7 @@
 // Parse-node slots, ownership hand-overs, deep copy and the node factories.
 #include "tbtrparsenode.h"
 
-#include <iterator>
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -51,14 +51,16 @@ std::unique_ptr<TbTrParseNode> TbTrParseNode::RemoveChild(std::uint32_t index) {
 
 void TbTrParseNode::AppendChild(std::unique_ptr<TbTrParseNode> node) {
     if (node) node->m_parent = this;
+    // Most nodes get two to four slots: one allocation instead of three.
+    if (m_children.capacity() == 0) m_children.reserve(4);
     m_children.push_back(std::move(node));
 }
 
 std::uint32_t TbTrParseNode::InsertNullChildren(std::uint32_t position, std::uint32_t count) {
     if (position > m_children.size()) return 0;
-    std::vector<std::unique_ptr<TbTrParseNode>> empties(count);
-    m_children.insert(m_children.begin() + position, std::make_move_iterator(empties.begin()),
-                      std::make_move_iterator(empties.end()));
+    std::size_t oldSize = m_children.size();
+    m_children.resize(oldSize + count);
+    std::rotate(m_children.begin() + position, m_children.begin() + oldSize, m_children.end());
     return count;
 }
 
