@@ -36,7 +36,7 @@ std::string Command() {
         case 3:
             if (Next(4) == 0) {
                 s = std::string("TABLES /TABLE = ") + Var() + " + " + Var() + " BY " + Var() +
-                    "\n  /STATISTICS = COUNT CPCT((PCT5.1) " + Var() + ").\n";
+                    "\n  /STATISTICS = COUNT CPCT((PCT5.1):" + Var() + ").\n";
             } else if (Next(3) == 0) {
                 s = std::string("IGRAPH /X1=VAR(") + Var() +
                     ") TYPE=SCALE /Y=$count\n  /HISTOGRAM CURVE=ON.\n";
