@@ -3,6 +3,8 @@
 #include "igraphreader.h"
 
 #include <cstddef>
+#include <string>
+#include <utility>
 
 #include "keywordmatch.h"
 #include "summaryfunctions.h"
@@ -153,24 +155,23 @@ enum FitLineWord { kFitTotal, kFitMeffect };
 const Keyword kFitLines[] = {{"TOTAL", kFitTotal}, {"MEFFECT", kFitMeffect}};
 
 // Numbers are written out as read, with a leading zero or a trailing period made plain.
-std::string PlainNumber(const std::string& text) {
-    std::string out = text;
-    if (!out.empty() && out.back() == '.') out.pop_back();
-    if (!out.empty() && out.front() == '.') out.insert(0, "0");
-    return out;
+void AppendPlainNumber(std::string& out, std::string_view text) {
+    if (!text.empty() && text.back() == '.') text.remove_suffix(1);
+    if (!text.empty() && text.front() == '.') out += '0';
+    out += text;
 }
 
 // A literal as it may be written back: in apostrophes, an apostrophe inside doubled.
-std::string Apostrophed(const std::string& text) {
-    std::string out = "'";
+void AppendApostrophed(std::string& out, std::string_view text) {
+    out += '\'';
     for (char c : text) {
-        out.push_back(c);
-        if (c == '\'') out.push_back(c);
+        out += c;
+        if (c == '\'') out += c;
     }
-    return out + "'";
+    out += '\'';
 }
 
-bool EqualsNoCase(const std::string& text, const char* word) {
+bool EqualsNoCase(std::string_view text, const char* word) {
     std::size_t i = 0;
     for (; i < text.size() && word[i] != '\0'; ++i) {
         char c = text[i];
@@ -200,7 +201,7 @@ private:
     const ReaderToken* Current() const { return m_pos < m_tokens.size() ? &m_tokens[m_pos] : nullptr; }
     bool IsOp(int kind) const { return Current() && Current()->type == kOperator && Current()->op == kind; }
     bool IsWord() const { return Current() && Current()->type == kString; }
-    const std::string& Value() const { return Current()->value; }
+    std::string_view Value() const { return Current()->value; }
     bool AtSubcommandEnd() const { return !Current() || IsOp(kSlash); }
 
     bool TakeOp(int kind) {
@@ -230,8 +231,8 @@ private:
 
     bool ReadName(VariableName& variable) {
         if (!IsWord() || Current()->op != kNotOperator) return false;
-        variable.name = Current()->text;
-        variable.key = Value();
+        variable.name.assign(Current()->text);
+        variable.key.assign(Value());
         ++m_pos;
         return true;
     }
@@ -245,18 +246,19 @@ private:
 
     bool ReadLiteral(std::string& value) {
         if (!Current() || Current()->type != kLiteral) return false;
-        value = Current()->text;
+        value.assign(Current()->text);
         ++m_pos;
         return true;
     }
 
     // A number with an optional sign (the tokenizer makes the sign an operator).
     bool ReadNumber(std::string& text) {
-        std::string sign;
-        if (TakeOp(kMinus)) sign = "-";
-        else TakeOp(kPlus);
+        bool negative = TakeOp(kMinus);
+        if (!negative) TakeOp(kPlus);
         if (!Current() || Current()->type != kNumber) return false;
-        text = sign + PlainNumber(Current()->text);
+        text.clear();
+        if (negative) text += '-';
+        AppendPlainNumber(text, Current()->text);
         ++m_pos;
         return true;
     }
@@ -357,7 +359,7 @@ private:
             do {
                 VariableName name;
                 if (!ReadName(name)) return false;
-                m_settings.panels.push_back(name);
+                m_settings.panels.push_back(std::move(name));
             } while (!TakeOp(kRightParen));
         } while (!AtSubcommandEnd());
         return true;
@@ -372,7 +374,7 @@ private:
         SkipEquals();
         std::string look;
         if (IsWord()) {
-            look = Current()->text;
+            look.assign(Current()->text);
             ++m_pos;
             if (!EqualsNoCase(look, "NONE")) return false;
         } else if (!ReadLiteral(look)) {
@@ -409,7 +411,7 @@ private:
             SkipEquals();
             if (!ReadNumber(bound == kRangeMin ? range.min : range.max)) return false;
         }
-        m_settings.scaleRanges.push_back(range);
+        m_settings.scaleRanges.push_back(std::move(range));
         return true;
     }
 
@@ -434,7 +436,7 @@ private:
                     }
                 }
             }
-            m_settings.categoryOrders.push_back(order);
+            m_settings.categoryOrders.push_back(std::move(order));
         } while (!AtSubcommandEnd());
         return true;
     }
@@ -448,7 +450,7 @@ private:
         if (table.takesFunction && TakeOp(kLeftParen)) {
             if (!IsWord()) return false;
             const SummaryFunction* function = FindSummaryFunction(Value());
-            element.function = function ? function->keyword : Value();
+            element.function.assign(function ? std::string_view(function->keyword) : Value());
             ++m_pos;
             if (!TakeOp(kRightParen)) return false;
         }
@@ -458,7 +460,7 @@ private:
             ++m_pos;
             if (!ReadElementOption(element, option, table)) return false;
         }
-        m_settings.elements.push_back(element);
+        m_settings.elements.push_back(std::move(element));
         return true;
     }
 
@@ -471,8 +473,8 @@ private:
             const ReaderToken& token = *Current();
             bool word = token.type == kString || token.type == kNumber;
             if (word && lastWasWord) text += ' ';
-            if (token.type == kNumber) text += PlainNumber(token.text);
-            else if (token.type == kLiteral) text += Apostrophed(token.text);
+            if (token.type == kNumber) AppendPlainNumber(text, token.text);
+            else if (token.type == kLiteral) AppendApostrophed(text, token.text);
             else text += token.value;
             lastWasWord = word;
             ++m_pos;
@@ -486,7 +488,8 @@ private:
         switch (option) {
             case kOptDrop: TakeOptionText(table); return true;
             case kOptFitInterval:
-                element.fitInterval = "INTERVAL" + TakeOptionText(table);
+                element.fitInterval = "INTERVAL";
+                element.fitInterval += TakeOptionText(table);
                 return true;
             case kOptBandwidth:
                 SkipEquals();
@@ -550,7 +553,7 @@ private:
         SkipEquals();
         int id;
         if (!TakeKeyword(kMethods, id)) return false;
-        std::string firstWord = m_tokens[m_pos - 1].value;
+        std::string_view firstWord = m_tokens[m_pos - 1].value;
         switch (id) {
             case kMethMean: element.fitMethod = FitMethod::Mean; return true;
             case kMethNone: element.fitMethod = FitMethod::None; return true;
@@ -558,7 +561,7 @@ private:
                 element.fitMethod = FitMethod::Loess;
                 if (TakeOp(kLeftParen)) {
                     if (!IsWord()) return false;
-                    element.kernel = Value();
+                    element.kernel.assign(Value());
                     ++m_pos;
                     return TakeOp(kRightParen);
                 }
@@ -570,7 +573,9 @@ private:
         if (AtSubcommandEnd() || !IsWord() || PeekKeyword(table.options, table.count) >= 0) return true;
         if (PeekKeyword(kLinear) < 0) {
             element.fitMethod = FitMethod::Other;
-            element.fitMethodText = firstWord + " " + Value();
+            element.fitMethodText.assign(firstWord);
+            element.fitMethodText += ' ';
+            element.fitMethodText += Value();
         }
         ++m_pos;
         return true;
@@ -588,16 +593,22 @@ std::vector<ReaderToken> CopyTokens(TokenSequenceBase& sequence) {
     const int count = sequence.GetCount();  // an upper bound: the walk starts where it stands
     if (count > 0) tokens.reserve(static_cast<std::size_t>(count));
     while (sequence.Next()) {
-        ReaderToken token;
+        ReaderToken& token = tokens.emplace_back();
         token.type = sequence.GetTokenType();
-        token.op = sequence.GetOperator();
+        // Only words and operators have an operator kind, and only a word's value differs
+        // from its text: the sequence is asked no more than it has to tell.
+        const bool word = token.type == kString;
+        if (word || token.type == kOperator) token.op = sequence.GetOperator();
         const char* text = nullptr;
         int length = 0;
         sequence.GetText(text, length);
-        if (text) token.text.assign(text, static_cast<std::size_t>(length));
-        sequence.GetValueText(text, length);
-        if (text) token.value.assign(text, static_cast<std::size_t>(length));
-        tokens.push_back(std::move(token));
+        if (text) token.text = std::string_view(text, static_cast<std::size_t>(length));
+        if (word) {
+            sequence.GetValueText(text, length);
+            if (text) token.value = std::string_view(text, static_cast<std::size_t>(length));
+        } else {
+            token.value = token.text;
+        }
     }
     return tokens;
 }

@@ -1,21 +1,23 @@
 // Reads the subcommands of one IGRAPH command into ChartSettings.
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "chartlift/chartsettings.h"
 #include "tokensequencebase.h"
 
-// One token as the reader needs it, copied out of the sequence.
+// One token as the reader needs it. The texts point into the sequence's tokens and live
+// as long as the sequence does.
 struct ReaderToken {
     int type = kAtEnd;
     int op = kNotOperator;
-    std::string text;   // a literal's value, otherwise the text as written
-    std::string value;  // a word upper-cased, otherwise as text
+    std::string_view text;   // a literal's value, otherwise the text as written
+    std::string_view value;  // a word upper-cased, otherwise as text
 };
 
 // Walks the sequence from where it stands (rewound: the first Next() reaches IGRAPH).
+// The tokens are valid while the sequence lives.
 std::vector<ReaderToken> CopyTokens(TokenSequenceBase& sequence);
 
 // False when the tokens are not an IGRAPH command the reader understands.

@@ -1,15 +1,19 @@
 // Keyword lookup with three-letter abbreviations.
 #include "keywordmatch.h"
 
-#include <cstring>
-
-int MatchKeyword(const std::string& upperWord, const Keyword* table, std::size_t count) {
+int MatchKeyword(std::string_view upperWord, const Keyword* table, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i)
         if (upperWord == table[i].word) return table[i].id;
     if (upperWord.size() < 3) return -1;
+    // A NUL byte ends an abbreviation as it ends a C string: what stands before it must
+    // then be the whole keyword.
+    const std::size_t nul = upperWord.find('\0');
     int found = -1;
     for (std::size_t i = 0; i < count; ++i) {
-        if (std::strncmp(table[i].word, upperWord.c_str(), upperWord.size()) != 0) continue;
+        std::string_view word = table[i].word;
+        bool begins = nul == std::string_view::npos ? word.substr(0, upperWord.size()) == upperWord
+                                                    : word == upperWord.substr(0, nul);
+        if (!begins) continue;
         if (found != -1 && found != table[i].id) return -1;
         found = table[i].id;
     }

@@ -3,19 +3,19 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <string_view>
 
 struct Keyword {
-    const char* word;
+    std::string_view word;
     int id;
 };
 
 // The id of the keyword the upper-cased word names, or -1 when it names none or is an
 // ambiguous abbreviation. A whole keyword always wins over a longer one it begins;
 // spellings that share an id (VALUE and VALUES) are no ambiguity.
-int MatchKeyword(const std::string& upperWord, const Keyword* table, std::size_t count);
+int MatchKeyword(std::string_view upperWord, const Keyword* table, std::size_t count);
 
 template <std::size_t N>
-int MatchKeyword(const std::string& upperWord, const Keyword (&table)[N]) {
+int MatchKeyword(std::string_view upperWord, const Keyword (&table)[N]) {
     return MatchKeyword(upperWord, table, N);
 }

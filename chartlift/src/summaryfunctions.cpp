@@ -20,7 +20,7 @@ const Keyword kFunctionWords[] = {
 
 }  // namespace
 
-const SummaryFunction* FindSummaryFunction(const std::string& upperWord) {
+const SummaryFunction* FindSummaryFunction(std::string_view upperWord) {
     int id = MatchKeyword(upperWord, kFunctionWords);
     return id < 0 ? nullptr : &kFunctions[id];
 }

@@ -2,7 +2,7 @@
 // the words that label a summarised axis.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 struct SummaryFunction {
     const char* keyword;  // as written in IGRAPH
@@ -11,7 +11,7 @@ struct SummaryFunction {
 };
 
 // The function a word names (abbreviations allowed), or null.
-const SummaryFunction* FindSummaryFunction(const std::string& upperWord);
+const SummaryFunction* FindSummaryFunction(std::string_view upperWord);
 
 // COUNT and PCT count cases; every other function needs a scale variable to summarise.
 bool CountsCases(const SummaryFunction& function);
