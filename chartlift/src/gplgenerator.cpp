@@ -3,10 +3,11 @@
 #include "chartlift/gplgenerator.h"
 
 #include <algorithm>
+#include <forward_list>
 #include <locale>
-#include <map>
-#include <set>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "messages.h"
 #include "summaryfunctions.h"
@@ -26,14 +27,26 @@ const char* const kSmoothers[] = {"", "smooth.linear", "", "smooth.mean", "smoot
 // The name of the data source in the GPL program; no variable may take it.
 const char* const kSourceName = "s";
 
-// A double-quoted GPL string.
-std::string Quote(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') out.push_back('\\');
-        out.push_back(c);
+// A text to be written as a double-quoted GPL string.
+struct Quoted {
+    std::string_view text;
+};
+
+// The pieces statements are made of, appended to one buffer without temporaries.
+void AppendPart(std::string& out, std::string_view text) { out += text; }
+void AppendPart(std::string& out, char c) { out += c; }
+void AppendPart(std::string& out, Quoted quoted) {
+    out += '"';
+    for (char c : quoted.text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
     }
-    return out + "\"";
+    out += '"';
+}
+
+template <typename... Parts>
+void Append(std::string& out, const Parts&... parts) {
+    (AppendPart(out, parts), ...);
 }
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -42,45 +55,94 @@ bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 
 bool IsNameStart(char c) { return IsAsciiLetter(c) || static_cast<unsigned char>(c) > 127; }
 bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9') || c == '_'; }
 
-std::string Upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// GPL names are compared without regard to case.
+bool SameGplName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
+    return true;
 }
 
 // A GPL name starts with a letter and holds letters, digits and underscores; a variable's
 // name may also hold ".", "$", "#" and "@", and begin with the last three.
+bool IsGplName(std::string_view name) {
+    if (name.empty() || !IsNameStart(name.front())) return false;
+    return std::all_of(name.begin(), name.end(), IsNameChar);
+}
+
 std::string NameCandidate(const std::string& name) {
-    std::string out = name;
-    for (char& c : out)
-        if (!IsNameChar(c)) c = '_';
-    if (out.empty() || !IsNameStart(out.front())) out.insert(0, "v");
+    std::string out;
+    out.reserve(name.size() + 1);
+    if (name.empty() || !IsNameStart(name.front())) out += 'v';
+    for (char c : name) out += IsNameChar(c) ? c : '_';
     return out;
 }
 
-// The GPL name of every used variable, by its key: distinct from one another and from the
-// source, compared without regard to case. Names GPL takes as they are keep them; the
-// others get the first free one of candidate, candidate_2, candidate_3, ...
-std::map<std::string, std::string> GplNames(const std::vector<UsedVariable>& used) {
-    std::map<std::string, std::string> names;
-    std::set<std::string> taken = {Upper(kSourceName)};
-    std::vector<const VariableName*> changed;
-    for (const UsedVariable& u : used) {
-        const VariableName& v = u.variable;
-        if (NameCandidate(v.name) == v.name && taken.insert(Upper(v.name)).second)
-            names[v.key] = v.name;
-        else
-            changed.push_back(&v);
+// The GPL name of each used variable, by its key. A chart uses a handful of variables:
+// a list searched from the front costs less than a tree.
+class GplNames {
+public:
+    // Distinct from one another and from the source, compared without regard to case.
+    // Names GPL takes as they are keep them; the others get the first free one of
+    // candidate, candidate_2, candidate_3, ...
+    explicit GplNames(const std::vector<UsedVariable>& used) {
+        std::vector<std::string_view> taken;
+        taken.reserve(used.size() + 1);
+        taken.push_back(kSourceName);
+        auto isTaken = [&taken](std::string_view name) {
+            return std::any_of(taken.begin(), taken.end(),
+                               [name](std::string_view t) { return SameGplName(t, name); });
+        };
+        std::vector<const VariableName*> changed;
+        for (const UsedVariable& u : used) {
+            const VariableName& v = u.variable;
+            if (IsGplName(v.name) && !isTaken(v.name)) {
+                taken.push_back(v.name);
+                Set(v.key, v.name);
+            } else {
+                changed.push_back(&v);
+            }
+        }
+        // Reserved once: the taken names point into it.
+        std::vector<std::string> made;
+        made.reserve(changed.size());
+        for (const VariableName* v : changed) {
+            std::string candidate = NameCandidate(v->name);
+            std::string name = candidate;
+            for (int n = 2; isTaken(name); ++n) name = candidate + "_" + std::to_string(n);
+            made.push_back(name);
+            taken.push_back(made.back());
+            Set(v->key, std::move(name));
+        }
     }
-    for (const VariableName* v : changed) {
-        std::string candidate = NameCandidate(v->name);
-        std::string name = candidate;
-        for (int n = 2; !taken.insert(Upper(name)).second; ++n)
-            name = candidate + "_" + std::to_string(n);
-        names[v->key] = name;
+
+    // The GPL name of the variable with that key; null when it is not a used one.
+    const std::string* Find(const std::string& key) const {
+        for (const Entry& entry : m_names)
+            if (*entry.key == key) return &entry.name;
+        return nullptr;
     }
-    return names;
-}
+
+private:
+    struct Entry {
+        const std::string* key;  // in the used variables
+        std::string name;
+    };
+
+    void Set(const std::string& key, std::string name) {
+        for (Entry& entry : m_names) {
+            if (*entry.key == key) {
+                entry.name = std::move(name);
+                return;
+            }
+        }
+        m_names.push_back({&key, std::move(name)});
+    }
+
+    std::vector<Entry> m_names;
+};
 
 // A number as read, independent of the user's locale.
 double Number(const std::string& text) {
@@ -101,7 +163,7 @@ std::string Hundredth(const std::string& text) {
     return out.str();
 }
 
-std::string TitleOrName(const AxisSetting& axis) {
+const std::string& TitleOrName(const AxisSetting& axis) {
     return axis.hasTitle ? axis.title : axis.variable.name;
 }
 
@@ -111,17 +173,27 @@ bool IsScale(const AxisSetting& axis) {
 
 bool IsGroup(const AxisSetting& axis) { return axis.source == AxisSource::Variable; }
 
+const char* ColorAesthetic(ElementKind kind) {
+    return kind == ElementKind::Scatter ? "color.exterior" : "color.interior";
+}
+
+const char* StyleAesthetic(ElementKind kind) {
+    if (kind == ElementKind::Scatter) return "shape";
+    if (kind == ElementKind::Line || kind == ElementKind::FitLine) return "shape.interior";
+    return "texture.pattern";
+}
+
 class GplWriter {
 public:
     GplWriter(const ChartSettings& settings, iGraphSpec& spec)
-        : m_s(settings), m_spec(spec), m_names(GplNames(spec.GetUsedVariables())) {}
+        : m_s(settings), m_spec(spec), m_names(spec.GetUsedVariables()) {}
 
     // False (with the message recorded) when the chart cannot be expressed.
     bool Build() {
         // Settings that did not pass CompleteAndValidateSyntax give no chart.
         if (m_s.elements.empty()) return false;
         if (!PlanLayout() || !BuildElements() || !BuildGuides() || !BuildScales()) return false;
-        if (m_elements.empty()) return Fail(chartmsg::kNothingToDraw);
+        if (m_elementCount == 0) return Fail(chartmsg::kNothingToDraw);
         return true;
     }
 
@@ -143,17 +215,22 @@ public:
     }
 
     std::string Text() const {
-        std::string gpl = "\n";
-        auto add = [&gpl](const std::string& statement) { gpl += "  " + statement + "\n"; };
-        add(std::string("SOURCE: ") + kSourceName + "=userSource(id(\"iGraphDataset\"))");
-        for (const UsedVariable& used : m_spec.GetUsedVariables())
-            add("DATA: " + Alias(used.variable) + "=col(source(" + kSourceName + "), name(" +
-                Quote(used.variable.name) + ")" +
-                (used.type == MeasureType::Categorical ? ", unit.category()" : "") + ")");
-        for (const std::string& guide : m_guides) add("GUIDE: " + guide);
-        for (const std::string& scale : m_scales) add("SCALE: " + scale);
-        if (!m_coord.empty()) add("COORD: " + m_coord);
-        for (const std::string& element : m_elements) add("ELEMENT: " + element);
+        const std::vector<UsedVariable>& used = m_spec.GetUsedVariables();
+        std::string gpl;
+        // The fixed part of a DATA statement is under 64 bytes; names are counted apart.
+        std::size_t size =
+            64 + m_guides.size() + m_scales.size() + m_coord.size() + m_elements.size();
+        for (const UsedVariable& u : used) size += 64 + 3 * u.variable.name.size();
+        gpl.reserve(size);
+        Append(gpl, "\n  SOURCE: ", kSourceName, "=userSource(id(\"iGraphDataset\"))\n");
+        for (const UsedVariable& u : used)
+            Append(gpl, "  DATA: ", Alias(u.variable), "=col(source(", kSourceName, "), name(",
+                   Quoted{u.variable.name}, ")",
+                   u.type == MeasureType::Categorical ? ", unit.category()" : "", ")\n");
+        gpl += m_guides;
+        gpl += m_scales;
+        if (!m_coord.empty()) Append(gpl, "  COORD: ", m_coord, '\n');
+        gpl += m_elements;
         return gpl;
     }
 
@@ -163,9 +240,25 @@ private:
         return false;
     }
 
-    std::string Alias(const VariableName& variable) const {
-        auto found = m_names.find(variable.key);
-        return found != m_names.end() ? found->second : NameCandidate(variable.name);
+    // The statements of each kind, each line complete with its indent and line end.
+    template <typename... Parts>
+    void Guide(const Parts&... parts) {
+        Append(m_guides, "  GUIDE: ", parts..., '\n');
+    }
+    template <typename... Parts>
+    void Scale(const Parts&... parts) {
+        Append(m_scales, "  SCALE: ", parts..., '\n');
+    }
+    template <typename... Parts>
+    void Element(const Parts&... parts) {
+        Append(m_elements, "  ELEMENT: ", parts..., '\n');
+        ++m_elementCount;
+    }
+
+    const std::string& Alias(const VariableName& variable) const {
+        if (const std::string* name = m_names.Find(variable.key)) return *name;
+        // Not a used variable: a name of its own, kept while the writer lives.
+        return m_otherNames.emplace_front(NameCandidate(variable.name));
     }
 
     // The kernel and bandwidth a local regression asked for, as the loess note names them.
@@ -218,13 +311,14 @@ private:
             if (m_color && m_style) return Fail(chartmsg::kColorAndStyleCluster);
             m_cluster = first;
         }
-        for (const VariableName& panel : m_s.panels) m_panelSuffix += "*" + Alias(panel);
+        for (const VariableName& panel : m_s.panels) Append(m_panelSuffix, '*', Alias(panel));
         if (m_pie) {
             const std::string& start = m_s.elements.front().pieStart;
-            m_coord = "polar.theta(startAngle(" + (start.empty() ? std::string("0") : start) + "))";
+            Append(m_coord, "polar.theta(startAngle(",
+                   start.empty() ? std::string_view("0") : start, "))");
         } else if (m_clustered) {
-            m_coord = "rect(dim(1,2), cluster(3))";
-            if (m_s.horizontal) m_coord = "transpose(" + m_coord + ")";
+            Append(m_coord, m_s.horizontal ? "transpose(" : "", "rect(dim(1,2), cluster(3))",
+                   m_s.horizontal ? ")" : "");
         } else if (m_s.horizontal) {
             m_coord = "transpose()";
         }
@@ -234,30 +328,27 @@ private:
     // The aesthetics of the grouping variables on an element.
     std::string Aesthetics(ElementKind kind) const {
         std::string out;
-        if (m_color) out += ", " + ColorAesthetic(kind) + "(" + Alias(m_color->variable) + ")";
-        if (m_style) out += ", " + StyleAesthetic(kind) + "(" + Alias(m_style->variable) + ")";
+        if (m_color) Append(out, ", ", ColorAesthetic(kind), '(', Alias(m_color->variable), ')');
+        if (m_style) Append(out, ", ", StyleAesthetic(kind), '(', Alias(m_style->variable), ')');
         return out;
     }
-    static std::string ColorAesthetic(ElementKind kind) {
-        return kind == ElementKind::Scatter ? "color.exterior" : "color.interior";
-    }
-    static std::string StyleAesthetic(ElementKind kind) {
-        if (kind == ElementKind::Scatter) return "shape";
-        if (kind == ElementKind::Line || kind == ElementKind::FitLine) return "shape.interior";
-        return "texture.pattern";
-    }
 
-    std::string X() const { return Alias(m_s.x1.variable); }
-    std::string Y() const { return Alias(m_s.y.variable); }
+    const std::string& X() const { return Alias(m_s.x1.variable); }
+    const std::string& Y() const { return Alias(m_s.y.variable); }
     // x and a second variable, in the clustered or paneled arrangement.
-    std::string Pair(const std::string& second) const {
-        if (m_clustered) return Alias(m_cluster->variable) + "*" + second + "*" + X();
-        return X() + "*" + second + m_panelSuffix;
+    std::string Pair(std::string_view second) const {
+        std::string out;
+        if (m_clustered) Append(out, Alias(m_cluster->variable), '*', second, '*', X());
+        else Append(out, X(), '*', second, m_panelSuffix);
+        return out;
     }
     // x alone, for statistics that make the second dimension themselves.
     std::string Single() const {
-        if (m_clustered) return Alias(m_cluster->variable) + "*1*" + X();
-        return m_panelSuffix.empty() ? X() : X() + "*1" + m_panelSuffix;
+        std::string out;
+        if (m_clustered) Append(out, Alias(m_cluster->variable), "*1*", X());
+        else if (m_panelSuffix.empty()) out = X();
+        else Append(out, X(), "*1", m_panelSuffix);
+        return out;
     }
 
     // The summary a bar, line, area or pie shows, as a GPL statistic, and the label it gives
@@ -283,11 +374,15 @@ private:
         }
         if (response && type == MeasureType::Categorical && !CountsCases(*function))
             return Fail(FormatMessage(chartmsg::kFunctionOnCategorical, function->keyword, response->name));
-        std::string gpl = std::string("summary.") + function->gpl;
-        if (response) label = std::string(function->display) + " " + response->name;
-        else label = function->display;
-        if (element.kind == ElementKind::Pie) statistic = gpl + "(" + (response ? Alias(*response) : "") + ")";
-        else statistic = gpl + "(" + (response ? Pair(Alias(*response)) : Single()) + ")";
+        label = function->display;
+        if (response) Append(label, ' ', response->name);
+        Append(statistic, "summary.", function->gpl, '(');
+        if (element.kind == ElementKind::Pie) {
+            if (response) statistic += Alias(*response);
+        } else {
+            statistic += response ? Pair(Alias(*response)) : Single();
+        }
+        statistic += ')';
         return true;
     }
 
@@ -298,17 +393,21 @@ private:
         return true;
     }
 
+    // In drawing order, elements of equal rank in the order the command named them. Only
+    // the first named element's label names the response axis.
     bool BuildElements() {
-        std::vector<std::size_t> order(m_s.elements.size());
-        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-            return kDrawingRank[static_cast<int>(m_s.elements[a].kind)] <
-                   kDrawingRank[static_cast<int>(m_s.elements[b].kind)];
-        });
-        std::vector<std::string> labels(m_s.elements.size());
-        for (std::size_t i : order)
-            if (!BuildElement(m_s.elements[i], labels[i])) return false;
-        m_responseLabel = m_s.y.hasTitle ? m_s.y.title : labels.front();
+        const int ranks = static_cast<int>(sizeof kDrawingRank / sizeof kDrawingRank[0]);
+        std::string firstLabel;
+        std::string otherLabel;
+        for (int rank = 0; rank < ranks; ++rank) {
+            for (std::size_t i = 0; i < m_s.elements.size(); ++i) {
+                const ElementSetting& element = m_s.elements[i];
+                if (kDrawingRank[static_cast<int>(element.kind)] != rank) continue;
+                otherLabel.clear();
+                if (!BuildElement(element, i == 0 ? firstLabel : otherLabel)) return false;
+            }
+        }
+        m_responseLabel = m_s.y.hasTitle ? m_s.y.title : firstLabel;
         return true;
     }
 
@@ -319,59 +418,65 @@ private:
             case ElementKind::Bar:
                 if (!Summarise(element, statistic, label)) return false;
                 if (m_clustered) {
-                    const std::string aesthetic = m_cluster == m_color ? ColorAesthetic(element.kind)
-                                                                       : StyleAesthetic(element.kind);
-                    Add("interval.dodge(position(" + statistic + "), " + aesthetic + "(" +
-                        Alias(m_cluster->variable) + "))");
+                    const char* aesthetic = m_cluster == m_color ? ColorAesthetic(element.kind)
+                                                                 : StyleAesthetic(element.kind);
+                    Element("interval.dodge(position(", statistic, "), ", aesthetic, '(',
+                            Alias(m_cluster->variable), "))");
                 } else {
-                    Add(std::string(aesthetics.empty() ? "interval" : "interval.stack") + "(position(" +
-                        statistic + ")" + aesthetics + ")");
+                    Element(aesthetics.empty() ? "interval" : "interval.stack", "(position(",
+                            statistic, ')', aesthetics, ')');
                 }
                 return true;
             case ElementKind::Line:
                 if (!Summarise(element, statistic, label)) return false;
-                if (element.lineStyle != LineStyle::Dot) Add("line(position(" + statistic + ")" + aesthetics + ")");
-                if (element.lineStyle != LineStyle::Line) Add("point(position(" + statistic + ")" + aesthetics + ")");
+                if (element.lineStyle != LineStyle::Dot)
+                    Element("line(position(", statistic, ')', aesthetics, ')');
+                if (element.lineStyle != LineStyle::Line)
+                    Element("point(position(", statistic, ')', aesthetics, ')');
                 return true;
             case ElementKind::Area: {
                 if (!Summarise(element, statistic, label)) return false;
                 const AxisSetting* group = m_color ? m_color : m_style;
                 bool stack = group && group->arrangement != Arrangement::Cluster;
-                Add(std::string(stack ? "area.stack" : "area") + "(position(" + statistic + ")" + aesthetics + ")");
+                Element(stack ? "area.stack" : "area", "(position(", statistic, ')', aesthetics,
+                        ')');
                 return true;
             }
             case ElementKind::Pie:
                 if (!Summarise(element, statistic, label)) return false;
-                Add("interval.stack(position(" + statistic + "), color.interior(" + Alias(m_slices->variable) + "))");
+                Element("interval.stack(position(", statistic, "), color.interior(",
+                        Alias(m_slices->variable), "))");
                 return true;
             case ElementKind::Scatter:
                 label = m_s.y.variable.name;
-                Add(std::string(element.jitter ? "point.jitter" : "point") + "(position(" + Pair(Y()) + ")" +
-                    aesthetics + ")");
+                Element(element.jitter ? "point.jitter" : "point", "(position(", Pair(Y()), ')',
+                        aesthetics, ')');
                 return true;
             case ElementKind::Histogram: return BuildHistogram(element, aesthetics, label);
             case ElementKind::Box:
                 if (!NeedScale(element, false, true)) return false;
                 label = m_s.y.variable.name;
-                Add("schema(position(bin.quantile.letter(" + Pair(Y()) + "))" + aesthetics + ")");
+                Element("schema(position(bin.quantile.letter(", Pair(Y()), "))", aesthetics, ')');
                 return true;
             case ElementKind::ErrorBar: {
                 if (!NeedScale(element, false, true) || !CheckErrorValue(element)) return false;
                 label = m_s.y.variable.name;
                 std::string region;
                 // alpha() holds the confidence level itself; without it the level is 0.95.
-                if (element.errorKind == ErrorBarKind::Confidence)
-                    region = "region.confi.mean(" + Pair(Y()) +
-                             (element.errorValue.empty() || Number(element.errorValue) == 95
-                                  ? std::string()
-                                  : ", alpha(" + Hundredth(element.errorValue) + ")") +
-                             ")";
-                else
-                    region = std::string(element.errorKind == ErrorBarKind::StandardDeviation ? "region.spread.sd"
-                                                                                              : "region.spread.se") +
-                             "(" + Pair(Y()) + ", multiple(" + (element.errorValue.empty() ? "2" : element.errorValue) +
-                             "))";
-                Add("interval(position(" + region + "), shape(shape.ibeam)" + aesthetics + ")");
+                if (element.errorKind == ErrorBarKind::Confidence) {
+                    Append(region, "region.confi.mean(", Pair(Y()));
+                    if (!element.errorValue.empty() && Number(element.errorValue) != 95)
+                        Append(region, ", alpha(", Hundredth(element.errorValue), ')');
+                    region += ')';
+                } else {
+                    Append(region,
+                           element.errorKind == ErrorBarKind::StandardDeviation ? "region.spread.sd"
+                                                                               : "region.spread.se",
+                           '(', Pair(Y()), ", multiple(",
+                           element.errorValue.empty() ? std::string_view("2") : element.errorValue,
+                           "))");
+                }
+                Element("interval(position(", region, "), shape(shape.ibeam)", aesthetics, ')');
                 return true;
             }
             case ElementKind::FitLine: return BuildFitLine(element, label);
@@ -396,18 +501,22 @@ private:
         if (!NeedScale(element, true, false)) return false;
         bool percent = m_s.y.source == AxisSource::Percent;
         label = percent ? "Percent" : "Count";
-        std::string bins = Single();
-        if (element.binMode == BinMode::Count) bins += ", binCount(" + element.binValue + ")";
-        if (element.binMode == BinMode::Width) bins += ", binWidth(" + element.binValue + ")";
-        if (!element.binStart.empty()) bins += ", binStart(" + element.binStart + ")";
-        std::string statistic = std::string(percent ? "summary.percent.count" : "summary.count") +
-                                (element.cumulative ? ".cumulative" : "") + "(bin.rect(" + bins + "))";
-        Add(std::string(aesthetics.empty() ? "interval" : "interval.stack") + "(position(" + statistic + ")" +
-            aesthetics + ")");
+        const std::string x = Single();
+        std::string statistic;
+        Append(statistic, percent ? "summary.percent.count" : "summary.count",
+               element.cumulative ? ".cumulative" : "", "(bin.rect(", x);
+        if (element.binMode == BinMode::Count)
+            Append(statistic, ", binCount(", element.binValue, ')');
+        if (element.binMode == BinMode::Width)
+            Append(statistic, ", binWidth(", element.binValue, ')');
+        if (!element.binStart.empty()) Append(statistic, ", binStart(", element.binStart, ')');
+        statistic += "))";
+        Element(aesthetics.empty() ? "interval" : "interval.stack", "(position(", statistic, ')',
+                aesthetics, ')');
         // A graph may not mix cumulative statistics with others: no curve over a
         // cumulative histogram (noted instead).
         if (element.curve && !element.cumulative)
-            Add("line(position(density.normal(" + Single() + ")))");
+            Element("line(position(density.normal(", x, ")))");
         return true;
     }
 
@@ -418,39 +527,43 @@ private:
         if (!NeedScale(element, true, true)) return false;
         const char* smoother = kSmoothers[static_cast<int>(element.fitMethod)];
         if (*smoother == '\0') return true;  // no fit line, or one GPL cannot draw (noted)
-        std::string position = "line(position(" + std::string(smoother) + "(" + Pair(Y()) + "))";
+        const std::string pair = Pair(Y());
         std::string aesthetics = Aesthetics(element.kind);
         bool perGroup = element.fitPerGroup && !aesthetics.empty();
-        if (element.fitTotal || !perGroup) Add(position + ")");
-        if (perGroup) Add(position + aesthetics + ")");
+        if (element.fitTotal || !perGroup) Element("line(position(", smoother, '(', pair, ")))");
+        if (perGroup) Element("line(position(", smoother, '(', pair, "))", aesthetics, ')');
         return true;
     }
-
-    void Add(const std::string& element) { m_elements.push_back(element); }
 
     bool BuildGuides() {
         if (!m_pie) {
-            m_guides.push_back("axis(dim(" + std::string(m_clustered ? "3" : "1") + "), label(" +
-                               Quote(TitleOrName(m_s.x1)) + "))");
-            m_guides.push_back("axis(dim(2), label(" + Quote(m_responseLabel) + "))");
+            Guide("axis(dim(", m_clustered ? '3' : '1', "), label(", Quoted{TitleOrName(m_s.x1)},
+                  "))");
+            Guide("axis(dim(2), label(", Quoted{m_responseLabel}, "))");
         }
         const AxisSetting* colorLegend = m_pie ? m_slices : m_color;
-        if (colorLegend) AddLegend("aesthetic.color", *colorLegend);
-        if (m_style && !m_pie) AddLegend("aesthetic." + StyleAesthetic(m_s.elements.front().kind), *m_style);
-        if (!m_s.title.empty()) m_guides.push_back("text.title(label(" + Quote(m_s.title) + "))");
-        if (!m_s.subtitle.empty()) m_guides.push_back("text.subtitle(label(" + Quote(m_s.subtitle) + "))");
-        if (!m_s.caption.empty()) m_guides.push_back("text.footnote(label(" + Quote(m_s.caption) + "))");
+        if (colorLegend) AddLegend("aesthetic.color", "", *colorLegend);
+        if (m_style && !m_pie)
+            AddLegend("aesthetic.", StyleAesthetic(m_s.elements.front().kind), *m_style);
+        if (!m_s.title.empty()) Guide("text.title(label(", Quoted{m_s.title}, "))");
+        if (!m_s.subtitle.empty()) Guide("text.subtitle(label(", Quoted{m_s.subtitle}, "))");
+        if (!m_s.caption.empty()) Guide("text.footnote(label(", Quoted{m_s.caption}, "))");
         return true;
     }
 
-    void AddLegend(const std::string& aesthetic, const AxisSetting& axis) {
-        std::string label = axis.legend ? "label(" + Quote(TitleOrName(axis)) + ")" : "null()";
-        m_guides.push_back("legend(aesthetic(" + aesthetic + "), " + label + ")");
+    // The aesthetic's name comes in two pieces, so that none has to be joined first.
+    void AddLegend(const char* aesthetic, const char* aestheticEnd, const AxisSetting& axis) {
+        if (axis.legend)
+            Guide("legend(aesthetic(", aesthetic, aestheticEnd, "), label(",
+                  Quoted{TitleOrName(axis)}, "))");
+        else
+            Guide("legend(aesthetic(", aesthetic, aestheticEnd, "), null())");
     }
 
     // The response axis (dim 2) shows the Y variable, the summary variable or counts.
     bool BuildScales() {
-        std::map<int, std::string> ranges;
+        // By dimension, 1 and 2; a later range for the same axis replaces an earlier one.
+        std::string ranges[3];
         for (const ScaleRange& range : m_s.scaleRanges) {
             int dim = RangeDimension(range);
             if (dim == 0) {
@@ -459,20 +572,23 @@ private:
                                                                          : range.variable.name;
                 return Fail(FormatMessage(chartmsg::kScaleRangeNoAxis, name));
             }
-            std::string bounds;
-            if (!range.min.empty()) bounds += ", min(" + range.min + ")";
-            if (!range.max.empty()) bounds += ", max(" + range.max + ")";
-            if (bounds.empty()) continue;
-            ranges[dim] = "linear(dim(" + std::to_string(dim) + ")" + bounds + ")";
+            if (range.min.empty() && range.max.empty()) continue;
+            std::string& text = ranges[dim];
+            text.clear();
+            Append(text, "linear(dim(", static_cast<char>('0' + dim), ')');
+            if (!range.min.empty()) Append(text, ", min(", range.min, ')');
+            if (!range.max.empty()) Append(text, ", max(", range.max, ')');
+            text += ')';
         }
-        for (const auto& range : ranges) m_scales.push_back(range.second);
+        for (int dim = 1; dim <= 2; ++dim)
+            if (!ranges[dim].empty()) Scale(ranges[dim]);
         for (const CategoryOrder& order : m_s.categoryOrders) {
             std::string target = OrderTarget(order.variable);
             if (target.empty()) return Fail(FormatMessage(chartmsg::kCategoryOrderNoAxis, order.variable.name));
             const char* sort = order.sort == CategorySort::Count        ? "sort.statistic(summary.count())"
                                : order.sort == CategorySort::Occurrence ? "sort.data()"
                                                                         : "sort.natural()";
-            m_scales.push_back("cat(" + target + ", " + sort + (order.descending ? ", reverse()" : "") + ")");
+            Scale("cat(", target, ", ", sort, order.descending ? ", reverse()" : "", ')');
         }
         return true;
     }
@@ -504,7 +620,8 @@ private:
         if (is(m_color)) return m_cluster == m_color ? "dim(1)" : "aesthetic(aesthetic.color)";
         if (is(m_style))
             return m_cluster == m_style ? "dim(1)"
-                                        : "aesthetic(aesthetic." + StyleAesthetic(m_s.elements.front().kind) + ")";
+                                        : std::string("aesthetic(aesthetic.") +
+                                              StyleAesthetic(m_s.elements.front().kind) + ")";
         for (std::size_t i = 0; i < m_s.panels.size(); ++i)
             if (m_s.panels[i].key == variable.key) return "dim(" + std::to_string(3 + i) + ")";
         if (is(&m_s.y) && !m_pie) return "dim(2)";
@@ -513,7 +630,8 @@ private:
 
     const ChartSettings& m_s;
     iGraphSpec& m_spec;
-    std::map<std::string, std::string> m_names;  // GPL name by variable key
+    GplNames m_names;
+    mutable std::forward_list<std::string> m_otherNames;  // of variables the chart does not use
     const AxisSetting* m_color = nullptr;
     const AxisSetting* m_style = nullptr;
     const AxisSetting* m_cluster = nullptr;  // the variable bars are clustered by
@@ -523,9 +641,10 @@ private:
     std::string m_panelSuffix;
     std::string m_coord;
     std::string m_responseLabel;
-    std::vector<std::string> m_guides;
-    std::vector<std::string> m_scales;
-    std::vector<std::string> m_elements;
+    std::string m_guides;
+    std::string m_scales;
+    std::string m_elements;
+    int m_elementCount = 0;
 };
 
 }  // namespace
