@@ -243,6 +243,8 @@ private:
     // The statements of each kind, each line complete with its indent and line end.
     template <typename... Parts>
     void Guide(const Parts&... parts) {
+        // Room for the two axes at once.
+        if (m_guides.empty()) m_guides.reserve(128);
         Append(m_guides, "  GUIDE: ", parts..., '\n');
     }
     template <typename... Parts>
@@ -251,8 +253,15 @@ private:
     }
     template <typename... Parts>
     void Element(const Parts&... parts) {
-        Append(m_elements, "  ELEMENT: ", parts..., '\n');
+        Append(StartElement(), parts..., '\n');
+    }
+    // An ELEMENT statement to be completed by the caller, line end included.
+    std::string& StartElement() {
+        // Room for the usual one or two elements at once.
+        if (m_elements.empty()) m_elements.reserve(160);
         ++m_elementCount;
+        m_elements += "  ELEMENT: ";
+        return m_elements;
     }
 
     const std::string& Alias(const VariableName& variable) const {
@@ -502,17 +511,14 @@ private:
         bool percent = m_s.y.source == AxisSource::Percent;
         label = percent ? "Percent" : "Count";
         const std::string x = Single();
-        std::string statistic;
-        Append(statistic, percent ? "summary.percent.count" : "summary.count",
+        std::string& out = StartElement();
+        Append(out, aesthetics.empty() ? "interval" : "interval.stack", "(position(",
+               percent ? "summary.percent.count" : "summary.count",
                element.cumulative ? ".cumulative" : "", "(bin.rect(", x);
-        if (element.binMode == BinMode::Count)
-            Append(statistic, ", binCount(", element.binValue, ')');
-        if (element.binMode == BinMode::Width)
-            Append(statistic, ", binWidth(", element.binValue, ')');
-        if (!element.binStart.empty()) Append(statistic, ", binStart(", element.binStart, ')');
-        statistic += "))";
-        Element(aesthetics.empty() ? "interval" : "interval.stack", "(position(", statistic, ')',
-                aesthetics, ')');
+        if (element.binMode == BinMode::Count) Append(out, ", binCount(", element.binValue, ')');
+        if (element.binMode == BinMode::Width) Append(out, ", binWidth(", element.binValue, ')');
+        if (!element.binStart.empty()) Append(out, ", binStart(", element.binStart, ')');
+        Append(out, ")))", aesthetics, ")\n");
         // A graph may not mix cumulative statistics with others: no curve over a
         // cumulative histogram (noted instead).
         if (element.curve && !element.cumulative)
