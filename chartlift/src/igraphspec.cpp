@@ -3,7 +3,10 @@
 
 std::string iGraphSpec::getUsedVarName() const {
     std::string names;
-    for (const UsedVariable& v : m_usedVariables) names += (names.empty() ? "" : " ") + v.variable.name;
+    for (const UsedVariable& v : m_usedVariables) {
+        if (!names.empty()) names += ' ';
+        names += v.variable.name;
+    }
     return names;
 }
 

@@ -37,7 +37,9 @@ parser::parser(ProcedureDataSource*, FacSTDictionary*) : m_settings(std::make_un
 parser::~parser() = default;
 
 bool parser::Parse(TokenSequenceBase& sequence) {
-    m_settings = std::make_unique<iGraphSpec>();
+    // The settings made with the parser serve the first reading; a later one starts afresh.
+    if (m_started) m_settings = std::make_unique<iGraphSpec>();
+    m_started = true;
     m_parsed = ReadIgraph(CopyTokens(sequence), m_settings->GetChartSettings());
     return m_parsed;
 }

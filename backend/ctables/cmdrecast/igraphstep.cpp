@@ -3,6 +3,7 @@
 #include "igraphstep.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chartlift/dopostprocessing.h"
@@ -15,20 +16,24 @@ namespace {
 
 // A quoted command-language string: an apostrophe inside is doubled, or the name would end
 // the string early and break the command.
-std::string Apostrophed(const std::string& text) {
-    std::string out = "'";
+void AppendApostrophed(std::string& out, const std::string& text) {
+    out += '\'';
     for (char c : text) {
-        out.push_back(c);
-        if (c == '\'') out.push_back(c);
+        out += c;
+        if (c == '\'') out += c;
     }
-    return out + "'";
+    out += '\'';
 }
 
 // ["a" "b"]
-std::string QuotedList(const std::vector<std::string>& items) {
-    std::string text = "[";
-    for (std::size_t i = 0; i < items.size(); ++i) text += (i ? " \"" : "\"") + items[i] + "\"";
-    return text + "]";
+void AppendQuotedList(std::string& out, const std::vector<std::string>& items) {
+    out += '[';
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        out += i ? " \"" : "\"";
+        out += items[i];
+        out += '"';
+    }
+    out += ']';
 }
 
 // The notes, if any, are comment lines above the command they concern.
@@ -56,17 +61,33 @@ void WriteFailure(std::ostream& output, const std::string& text, CommandOutcome&
 }
 
 std::string AssembleGgraph(iGraphSpec& spec, doPostProcessing& post, const std::string& gpl) {
-    std::string text = "GGRAPH\n  /GRAPHDATASET NAME=\"iGraphDataset\" VARIABLES=";
-    text += spec.getUsedVarName();
+    const std::string variables = spec.getUsedVarName();
+    const std::string& viewName = spec.getViewName();
+    const std::vector<std::string>& looks = spec.getChartLooks();
+    const std::vector<std::string>& templates = post.getImmediateTemplates();
+    // The frame's fixed words take under 200 bytes; a view name may double in quoting.
+    std::size_t size = 200 + variables.size() + 2 * viewName.size() + gpl.size();
+    for (const std::string& look : looks) size += look.size() + 3;
+    for (const std::string& item : templates) size += item.size() + 3;
+    std::string text;
+    text.reserve(size);
+    text += "GGRAPH\n  /GRAPHDATASET NAME=\"iGraphDataset\" VARIABLES=";
+    text += variables;
     text += "\n    MISSING=LISTWISE REPORTMISSING=NO\n";
     text += "  /GRAPHSPEC SOURCE=INLINE EDITABLE=YES";
-    std::string viewName = spec.getViewName();
-    if (!viewName.empty()) text += " LABEL=" + Apostrophed(viewName);
+    if (!viewName.empty()) {
+        text += " LABEL=";
+        AppendApostrophed(text, viewName);
+    }
     // Each look in its own quotes: run together, several looks would name no file.
-    std::vector<std::string> looks = spec.getChartLooks();
-    if (!looks.empty()) text += "\n      TEMPLATE=" + QuotedList(looks);
-    std::vector<std::string> templates = post.getImmediateTemplates();
-    if (!templates.empty()) text += "\n      INLINETEMPLATE=" + QuotedList(templates);
+    if (!looks.empty()) {
+        text += "\n      TEMPLATE=";
+        AppendQuotedList(text, looks);
+    }
+    if (!templates.empty()) {
+        text += "\n      INLINETEMPLATE=";
+        AppendQuotedList(text, templates);
+    }
     text += ".\nBEGIN GPL";
     text += gpl;
     text += "END GPL.";
@@ -83,12 +104,11 @@ void HandleIgraphCommand(KOVATokenSequence& sequence, std::ostream& output, Comm
     }
     iGraphSpec& spec = *reader.GetSettings();
     GraphSpec& graph = *spec.getGGraphSpec();
-    std::string label = spec.getViewName();
-    if (label.empty()) label = "Interactive Graph";
-    graph.SetOutputLabel(label);
+    const std::string& viewName = spec.getViewName();
+    graph.SetOutputLabel(viewName.empty() ? std::string("Interactive Graph") : viewName);
     gplGenerator generator(&spec, nullptr, nullptr);
     std::string gpl = generator.getGPL();
-    std::string error = spec.errorMessage();
+    const std::string& error = spec.errorMessage();
     if (!error.empty()) {
         WriteFailure(output, error, outcome);
         return;
@@ -98,6 +118,6 @@ void HandleIgraphCommand(KOVATokenSequence& sequence, std::ostream& output, Comm
     std::string text = AssembleGgraph(spec, post, gpl);
     WriteFramed(output, text, spec.getNotes());
     outcome.converted = true;
-    outcome.replacement = text;
+    outcome.replacement = std::move(text);
     for (const std::string& note : spec.getNotes()) outcome.diagnostics.push_back(Uncommented(note));
 }

@@ -11,7 +11,7 @@ class doPostProcessing {
 public:
     doPostProcessing(XDocument* document, FacSTDictionary* dictionary, KOVA_DataSource* data);
     void process(iGraphSpec* spec);
-    std::vector<std::string> getImmediateTemplates() const { return m_templates; }
+    const std::vector<std::string>& getImmediateTemplates() const { return m_templates; }
 
 private:
     std::vector<std::string> m_templates;

@@ -11,9 +11,9 @@ class iGraphSpec {
 public:
     GraphSpec* getGGraphSpec() { return &m_graphSpec; }
     // The chart's name from /VIEWNAME; may be empty.
-    std::string getViewName() const { return m_settings.viewName; }
+    const std::string& getViewName() const { return m_settings.viewName; }
     // Empty unless the command asks for something that cannot be expressed; then one line.
-    std::string errorMessage() const { return m_errorMessage; }
+    const std::string& errorMessage() const { return m_errorMessage; }
     // What a converted chart lost: one comment line each ("*" first, a period last) for
     // an IGRAPH setting that changes what the chart shows and that the GPL program does
     // not carry, naming the setting and what was done instead. Filled by getGPL.
@@ -23,7 +23,7 @@ public:
     std::string getUsedVarName() const;
     const std::vector<UsedVariable>& GetUsedVariables() const { return m_usedVariables; }
     // The /CHARTLOOK files, none for NONE.
-    std::vector<std::string> getChartLooks() const { return m_settings.chartLooks; }
+    const std::vector<std::string>& getChartLooks() const { return m_settings.chartLooks; }
 
     const ChartSettings& GetChartSettings() const { return m_settings; }
     ChartSettings& GetChartSettings() { return m_settings; }

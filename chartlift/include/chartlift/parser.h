@@ -24,4 +24,5 @@ public:
 private:
     std::unique_ptr<iGraphSpec> m_settings;
     bool m_parsed = false;
+    bool m_started = false;  // Parse was called
 };

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 class GraphSpec {
 public:
-    void SetOutputLabel(const std::string& label) { m_outputLabel = label; }
+    void SetOutputLabel(std::string label) { m_outputLabel = std::move(label); }
     const std::string& GetOutputLabel() const { return m_outputLabel; }
 
 private:
