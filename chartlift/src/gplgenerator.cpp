@@ -86,35 +86,20 @@ class GplNames {
 public:
     // Distinct from one another and from the source, compared without regard to case.
     // Names GPL takes as they are keep them; the others get the first free one of
-    // candidate, candidate_2, candidate_3, ...
+    // candidate, candidate_2, candidate_3, ... The used variables are distinct by key.
     explicit GplNames(const std::vector<UsedVariable>& used) {
-        std::vector<std::string_view> taken;
-        taken.reserve(used.size() + 1);
-        taken.push_back(kSourceName);
-        auto isTaken = [&taken](std::string_view name) {
-            return std::any_of(taken.begin(), taken.end(),
-                               [name](std::string_view t) { return SameGplName(t, name); });
-        };
+        m_names.reserve(used.size());
         std::vector<const VariableName*> changed;
         for (const UsedVariable& u : used) {
             const VariableName& v = u.variable;
-            if (IsGplName(v.name) && !isTaken(v.name)) {
-                taken.push_back(v.name);
-                Set(v.key, v.name);
-            } else {
-                changed.push_back(&v);
-            }
+            if (IsGplName(v.name) && !IsTaken(v.name)) m_names.push_back({&v.key, v.name});
+            else changed.push_back(&v);
         }
-        // Reserved once: the taken names point into it.
-        std::vector<std::string> made;
-        made.reserve(changed.size());
         for (const VariableName* v : changed) {
             std::string candidate = NameCandidate(v->name);
             std::string name = candidate;
-            for (int n = 2; isTaken(name); ++n) name = candidate + "_" + std::to_string(n);
-            made.push_back(name);
-            taken.push_back(made.back());
-            Set(v->key, std::move(name));
+            for (int n = 2; IsTaken(name); ++n) name = candidate + "_" + std::to_string(n);
+            m_names.push_back({&v->key, std::move(name)});
         }
     }
 
@@ -131,14 +116,10 @@ private:
         std::string name;
     };
 
-    void Set(const std::string& key, std::string name) {
-        for (Entry& entry : m_names) {
-            if (*entry.key == key) {
-                entry.name = std::move(name);
-                return;
-            }
-        }
-        m_names.push_back({&key, std::move(name)});
+    bool IsTaken(std::string_view name) const {
+        if (SameGplName(kSourceName, name)) return true;
+        return std::any_of(m_names.begin(), m_names.end(),
+                           [name](const Entry& entry) { return SameGplName(entry.name, name); });
     }
 
     std::vector<Entry> m_names;

@@ -441,12 +441,18 @@ private:
         return true;
     }
 
+    // Read in place; a command that cannot be read keeps no part of the element.
     bool ReadElement() {
         int kind;
         if (!TakeKeyword(kElements, kind)) return false;
-        ElementSetting element;
+        ElementSetting& element = m_settings.elements.emplace_back();
         element.kind = static_cast<ElementKind>(kind);
-        const OptionTable& table = kElementOptions[kind];
+        if (ReadElementOptions(element, kElementOptions[kind])) return true;
+        m_settings.elements.pop_back();
+        return false;
+    }
+
+    bool ReadElementOptions(ElementSetting& element, const OptionTable& table) {
         if (table.takesFunction && TakeOp(kLeftParen)) {
             if (!IsWord()) return false;
             const SummaryFunction* function = FindSummaryFunction(Value());
@@ -460,7 +466,6 @@ private:
             ++m_pos;
             if (!ReadElementOption(element, option, table)) return false;
         }
-        m_settings.elements.push_back(std::move(element));
         return true;
     }
 
