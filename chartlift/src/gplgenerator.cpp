@@ -173,7 +173,10 @@ public:
     bool Build() {
         // Settings that did not pass CompleteAndValidateSyntax give no chart.
         if (m_s.elements.empty()) return false;
-        if (!PlanLayout() || !BuildElements() || !BuildGuides() || !BuildScales()) return false;
+        if (!PlanLayout() || !BuildElements()) return false;
+        // The elements are known: what comes before them is written in place.
+        StartText();
+        if (!BuildGuides() || !BuildScales()) return false;
         if (m_elementCount == 0) return Fail(chartmsg::kNothingToDraw);
         return true;
     }
@@ -195,24 +198,11 @@ public:
         return notes;
     }
 
-    std::string Text() const {
-        const std::vector<UsedVariable>& used = m_spec.GetUsedVariables();
-        std::string gpl;
-        // The fixed part of a DATA statement is under 64 bytes; names are counted apart.
-        std::size_t size =
-            64 + m_guides.size() + m_scales.size() + m_coord.size() + m_elements.size();
-        for (const UsedVariable& u : used) size += 64 + 3 * u.variable.name.size();
-        gpl.reserve(size);
-        Append(gpl, "\n  SOURCE: ", kSourceName, "=userSource(id(\"iGraphDataset\"))\n");
-        for (const UsedVariable& u : used)
-            Append(gpl, "  DATA: ", Alias(u.variable), "=col(source(", kSourceName, "), name(",
-                   Quoted{u.variable.name}, ")",
-                   u.type == MeasureType::Categorical ? ", unit.category()" : "", ")\n");
-        gpl += m_guides;
-        gpl += m_scales;
-        if (!m_coord.empty()) Append(gpl, "  COORD: ", m_coord, '\n');
-        gpl += m_elements;
-        return gpl;
+    // The GPL program of a chart that was built.
+    std::string TakeText() {
+        if (!m_coord.empty()) Append(m_text, "  COORD: ", m_coord, '\n');
+        m_text += m_elements;
+        return std::move(m_text);
     }
 
 private:
@@ -221,16 +211,31 @@ private:
         return false;
     }
 
-    // The statements of each kind, each line complete with its indent and line end.
+    // The source and data statements, with room for the whole program.
+    void StartText() {
+        const std::vector<UsedVariable>& used = m_spec.GetUsedVariables();
+        // Fixed words: under 64 bytes a statement, and guides and texts hardly more than
+        // four statements and their labels.
+        std::size_t size = 320 + m_s.title.size() + m_s.subtitle.size() + m_s.caption.size() +
+                           m_coord.size() + m_elements.size();
+        for (const UsedVariable& u : used) size += 64 + 4 * u.variable.name.size();
+        m_text.reserve(size);
+        Append(m_text, "\n  SOURCE: ", kSourceName, "=userSource(id(\"iGraphDataset\"))\n");
+        for (const UsedVariable& u : used)
+            Append(m_text, "  DATA: ", Alias(u.variable), "=col(source(", kSourceName, "), name(",
+                   Quoted{u.variable.name}, ")",
+                   u.type == MeasureType::Categorical ? ", unit.category()" : "", ")\n");
+    }
+
+    // The statements of each kind, each line complete with its indent and line end. Guides
+    // and scales follow the data statements in the program; the elements come last.
     template <typename... Parts>
     void Guide(const Parts&... parts) {
-        // Room for the two axes at once.
-        if (m_guides.empty()) m_guides.reserve(128);
-        Append(m_guides, "  GUIDE: ", parts..., '\n');
+        Append(m_text, "  GUIDE: ", parts..., '\n');
     }
     template <typename... Parts>
     void Scale(const Parts&... parts) {
-        Append(m_scales, "  SCALE: ", parts..., '\n');
+        Append(m_text, "  SCALE: ", parts..., '\n');
     }
     template <typename... Parts>
     void Element(const Parts&... parts) {
@@ -628,8 +633,7 @@ private:
     std::string m_panelSuffix;
     std::string m_coord;
     std::string m_responseLabel;
-    std::string m_guides;
-    std::string m_scales;
+    std::string m_text;  // the program up to the coordinates
     std::string m_elements;
     int m_elementCount = 0;
 };
@@ -643,5 +647,5 @@ std::string gplGenerator::getGPL() {
     GplWriter writer(m_spec->GetChartSettings(), *m_spec);
     if (!writer.Build()) return "\n";
     m_spec->SetNotes(writer.Notes());
-    return writer.Text();
+    return writer.TakeText();
 }
