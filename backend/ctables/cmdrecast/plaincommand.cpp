@@ -6,7 +6,12 @@
 // a carriage return taken off), the walk gives up and leaves the command to the full path.
 #include "plaincommand.h"
 
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "commandcheck.h"
 #include "kovatokentypes.h"
@@ -55,6 +60,58 @@ TokenHead WordHead(const char* begin, const char* end) {
     }
     return head;
 }
+
+#if defined(__SSE2__)
+// Bytes in [low, high], for bytes below 0x80 (the signed comparison puts the others below).
+inline __m128i InRange(__m128i bytes, char low, char high) {
+    return _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(low - 1))),
+                         _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(high + 1)), bytes));
+}
+inline std::uint32_t Mask(__m128i bytes) { return static_cast<std::uint32_t>(_mm_movemask_epi8(bytes)); }
+#endif
+
+// Most lines of most commands hold only words, blanks and operators, which the walk steps over
+// without ever giving up or ending the command. From a token boundary, this looks at the rest of
+// the line 16 bytes at a time and returns its line feed when every byte before it is a blank, a
+// tab or a printable ASCII character other than ! " & ' * . \ ^ ` (quotes, periods, comments,
+// macro words and bytes that are no token) and every digit continues a word that began with a
+// letter or one of $ @ # (a number may be out of range or lack its exponent's digits).
+// Otherwise, or near the end of the bytes, it returns p and the walk goes byte by byte.
+#if defined(__SSE2__)
+const char* SkipQuietLine(const char* p, const char* end) {
+    const char* q = p;
+    std::uint32_t wordBefore = 0;  // 1 when the byte before the block is in a word
+    while (end - q >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        __m128i excluded = _mm_or_si128(InRange(bytes, '!', '"'), InRange(bytes, '&', '\''));
+        excluded = _mm_or_si128(excluded, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('*')));
+        excluded = _mm_or_si128(excluded, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')));
+        excluded = _mm_or_si128(excluded, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')));
+        excluded = _mm_or_si128(excluded, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('^')));
+        excluded = _mm_or_si128(excluded, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('`')));
+        const __m128i allowed = _mm_or_si128(_mm_andnot_si128(excluded, InRange(bytes, ' ', '~')),
+                                             _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')));
+        // With the bit for lower case set, @ A-Z a-z fall in ` to z; ` itself is excluded.
+        const __m128i letters = _mm_or_si128(InRange(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), '`', 'z'),
+                                             InRange(bytes, '#', '$'));
+        const std::uint32_t l = Mask(letters), d = Mask(InRange(bytes, '0', '9'));
+        const std::uint32_t bad =
+            (~Mask(allowed) | (d & ~(((l | d) << 1) | wordBefore))) & 0xFFFFu;
+        const std::uint32_t lineFeed = Mask(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+        if (lineFeed != 0) {
+            const int at = __builtin_ctz(lineFeed);
+            return (bad & ((1u << at) - 1)) == 0 ? q + at : p;
+        }
+        if (bad != 0) return p;
+        // No byte is bad: a digit at the block's end continues a word.
+        wordBefore = ((l | d) >> 15) & 1u;
+        q += 16;
+    }
+    return p;
+}
+#else
+const char* SkipQuietLine(const char* p, const char*) { return p; }
+#endif
 
 class PlainScan {
   public:
@@ -132,6 +189,7 @@ PlainCommand PlainScan::Run() {
 }
 
 PlainCommand PlainScan::Ordinary() {
+    m_p = SkipQuietLine(m_p, m_end);
     for (;;) {
         const char c = *m_p;
         Step step = kGoOn;
@@ -181,6 +239,7 @@ PlainCommand PlainScan::Ordinary() {
                 break;
             case kActLineEnd:
                 step = c == '\n' ? NewLine() : GiveUp(m_p);
+                if (step == kGoOn) m_p = SkipQuietLine(m_p, m_end);
                 break;
             default:  // invalid characters, NUL (the end of the bytes at hand too), 0x80 and up
                 step = GiveUp(m_p);
