@@ -70,19 +70,18 @@ inline __m128i InRange(__m128i bytes, char low, char high) {
 inline std::uint32_t Mask(__m128i bytes) { return static_cast<std::uint32_t>(_mm_movemask_epi8(bytes)); }
 #endif
 
-// Most lines of most commands hold only words, blanks and operators, which the walk steps over
-// without ever giving up or ending the command. From a token boundary, this looks at the rest of
-// the line 16 bytes at a time and returns its line feed when every byte before it is a blank, a
-// tab or a printable ASCII character other than ! " & ' * . \ ^ ` (quotes, periods, comments,
-// macro words and bytes that are no token) and every digit continues a word that began with a
-// letter or one of $ @ # (a number may be out of range or lack its exponent's digits).
-// Otherwise, or near the end of the bytes, it returns p and the walk goes byte by byte.
+// Most bytes of everyday commands are words, blanks and operators, which the walk steps over
+// without ever giving up or ending the command. From a token boundary, this skips such bytes 16
+// at a time: blanks, tabs and printable ASCII characters other than ! " & ' * . \ ^ ` (quotes,
+// periods, comments, macro words and bytes that are no token), and digits only inside a word (a
+// number may be out of range or lack its exponent's digits). It stops at the first other byte,
+// at a line feed (a line end needs its own look) and 16 bytes before end; inWord then tells
+// whether the byte before the stop belongs to a word, so that the walk goes on as it would have.
 #if defined(__SSE2__)
-const char* SkipQuietLine(const char* p, const char* end) {
-    const char* q = p;
-    std::uint32_t wordBefore = 0;  // 1 when the byte before the block is in a word
-    while (end - q >= 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+const char* SkipQuietBytes(const char* p, const char* end, bool& inWord) {
+    std::uint32_t carry = 0;  // 1 when the byte before the block belongs to a word
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         __m128i excluded = _mm_or_si128(InRange(bytes, '!', '"'), InRange(bytes, '&', '\''));
         excluded = _mm_or_si128(excluded, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('*')));
         excluded = _mm_or_si128(excluded, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')));
@@ -92,25 +91,31 @@ const char* SkipQuietLine(const char* p, const char* end) {
         const __m128i allowed = _mm_or_si128(_mm_andnot_si128(excluded, InRange(bytes, ' ', '~')),
                                              _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')));
         // With the bit for lower case set, @ A-Z a-z fall in ` to z; ` itself is excluded.
-        const __m128i letters = _mm_or_si128(InRange(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), '`', 'z'),
-                                             InRange(bytes, '#', '$'));
-        const std::uint32_t l = Mask(letters), d = Mask(InRange(bytes, '0', '9'));
-        const std::uint32_t bad =
-            (~Mask(allowed) | (d & ~(((l | d) << 1) | wordBefore))) & 0xFFFFu;
-        const std::uint32_t lineFeed = Mask(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
-        if (lineFeed != 0) {
-            const int at = __builtin_ctz(lineFeed);
-            return (bad & ((1u << at) - 1)) == 0 ? q + at : p;
+        const __m128i starts = _mm_or_si128(InRange(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), '`', 'z'),
+                                            InRange(bytes, '#', '$'));
+        const __m128i digits = InRange(bytes, '0', '9');
+        const std::uint32_t s = Mask(starts), d = Mask(digits);
+        const std::uint32_t c = s | d | Mask(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('_')));
+        // A byte belongs to a word when it begins one, or continues one the byte before belongs
+        // to: the carries of s + c + carry, bit i + 1 telling for byte i.
+        const std::uint32_t word = ((s + c + carry) ^ s ^ c) >> 1;
+        const std::uint32_t stop = (~Mask(allowed) | (d & ~word)) & 0xFFFFu;
+        if (stop != 0) {
+            const int at = __builtin_ctz(stop);
+            inWord = at > 0 ? ((word >> (at - 1)) & 1u) != 0 : carry != 0;
+            return p + at;
         }
-        if (bad != 0) return p;
-        // No byte is bad: a digit at the block's end continues a word.
-        wordBefore = ((l | d) >> 15) & 1u;
-        q += 16;
+        carry = (word >> 15) & 1u;
+        p += 16;
     }
+    inWord = carry != 0;
     return p;
 }
 #else
-const char* SkipQuietLine(const char* p, const char*) { return p; }
+const char* SkipQuietBytes(const char* p, const char*, bool& inWord) {
+    inWord = false;
+    return p;
+}
 #endif
 
 class PlainScan {
@@ -189,10 +194,20 @@ PlainCommand PlainScan::Run() {
 }
 
 PlainCommand PlainScan::Ordinary() {
-    m_p = SkipQuietLine(m_p, m_end);
+    bool quiet = true;  // at the start of a line: skip what needs no look
     for (;;) {
-        const char c = *m_p;
         Step step = kGoOn;
+        if (quiet) {
+            quiet = false;
+            bool inWord = false;
+            m_p = SkipQuietBytes(m_p, m_end, inWord);
+            if (inWord) {  // stopped inside a word: its own walk goes on from here
+                step = Word();
+                if (step == kEnd) return Plain(m_after, false);
+                if (step == kGiveUp) return NotPlain();
+            }
+        }
+        const char c = *m_p;
         switch (kActions.of[Byte(m_p)]) {
             case kActSpace:
                 ++m_p;
@@ -239,7 +254,7 @@ PlainCommand PlainScan::Ordinary() {
                 break;
             case kActLineEnd:
                 step = c == '\n' ? NewLine() : GiveUp(m_p);
-                if (step == kGoOn) m_p = SkipQuietLine(m_p, m_end);
+                quiet = true;
                 break;
             default:  // invalid characters, NUL (the end of the bytes at hand too), 0x80 and up
                 step = GiveUp(m_p);
