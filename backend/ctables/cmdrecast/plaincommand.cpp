@@ -396,7 +396,9 @@ PlainCommand PlainScan::InlineData() {
         const char* nl = static_cast<const char*>(found);
         if (nl > line && nl[-1] == '\r') return NotPlain(nl);
         ++m_lines;
-        if (!first && IsEndDataLine(line, static_cast<std::size_t>(nl - line))) {
+        // Only a line that begins with E, e or a byte beyond ASCII can be the END DATA line.
+        const bool maybeEnd = *line == 'E' || *line == 'e' || Byte(line) >= 0x80;
+        if (!first && maybeEnd && IsEndDataLine(line, static_cast<std::size_t>(nl - line))) {
             if (nl[-1] != '.') return NotPlain(nl);
             return Plain(nl + 1, true);
         }
