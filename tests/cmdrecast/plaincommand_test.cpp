@@ -105,14 +105,34 @@ TEST(PlainCommand, TakesOnlyWhatIsWrittenBackUnchanged) {
 // Long lines are looked at 16 bytes at a time: every byte that needs a second look (numbers,
 // periods, quotes, comments, bytes that are no token) must be found at every place in a block.
 TEST(PlainCommand, LongLinesAlikeAtEveryOffset) {
-    const char* pieces[] = {"12", "1E", "1E5 x", "q1 x2y3", "a_1", "_1", "#12", "x.y", "x. /* c */",
-                            "'it''s'", "\"a.b\"", "/* c. */", "a * b", "&/", "&* 2", "!m", "` x",
-                            "\\", "^", "caf\xC3\xA9", "x\ty", "a\r", "(a, b) [c] {d} | e ~ f ? g % h"};
+    const char* pieces[] = {"12",
+                            "1E",
+                            "1E5 x",
+                            "q1 x2y3",
+                            "a_1",
+                            "_1",
+                            "#12",
+                            "x.y",
+                            "x. /* c */",
+                            "'it''s'",
+                            "\"a.b\"",
+                            "/* c. */",
+                            "a * b",
+                            "&/",
+                            "&* 2",
+                            "!m",
+                            "` x",
+                            "\\",
+                            "^",
+                            "caf\xC3\xA9",
+                            "x\ty",
+                            "a\r",
+                            "(a, b) [c] {d} | e ~ f ? g % h"};
     for (const char* piece : pieces) {
         for (std::size_t pad = 0; pad < 34; ++pad) {
             const std::string line = "FREQUENCIES VARIABLES=" + std::string(pad, 'v') + " " + piece;
-            ExpectSameBothWays(line + " abc def ghi jkl\n  /FORMAT=NOTABLE.\nFREQ " + piece +
-                               " " + std::string(pad, 'w') + " /ORDER=ANALYSIS\n.\n");
+            ExpectSameBothWays(line + " abc def ghi jkl\n  /FORMAT=NOTABLE.\nFREQ " + piece + " " +
+                               std::string(pad, 'w') + " /ORDER=ANALYSIS\n.\n");
         }
     }
 }

@@ -67,7 +67,9 @@ inline __m128i InRange(__m128i bytes, char low, char high) {
     return _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(low - 1))),
                          _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(high + 1)), bytes));
 }
-inline std::uint32_t Mask(__m128i bytes) { return static_cast<std::uint32_t>(_mm_movemask_epi8(bytes)); }
+inline std::uint32_t Mask(__m128i bytes) {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(bytes));
+}
 #endif
 
 // Most bytes of everyday commands are words, blanks and operators, which the walk steps over
@@ -75,8 +77,9 @@ inline std::uint32_t Mask(__m128i bytes) { return static_cast<std::uint32_t>(_mm
 // at a time: blanks, tabs and printable ASCII characters other than ! " & ' * . \ ^ ` (quotes,
 // periods, comments, macro words and bytes that are no token), and digits only inside a word (a
 // number may be out of range or lack its exponent's digits). It stops at the first other byte,
-// at a line feed (a line end needs its own look) and 16 bytes before end; inWord then tells
-// whether the byte before the stop belongs to a word, so that the walk goes on as it would have.
+// at a line feed (a line end needs its own look) and where fewer than 16 bytes are left; inWord
+// then tells whether the byte before the stop belongs to a word, so that the walk goes on as it
+// would have.
 #if defined(__SSE2__)
 const char* SkipQuietBytes(const char* p, const char* end, bool& inWord) {
     std::uint32_t carry = 0;  // 1 when the byte before the block belongs to a word
@@ -91,8 +94,8 @@ const char* SkipQuietBytes(const char* p, const char* end, bool& inWord) {
         const __m128i allowed = _mm_or_si128(_mm_andnot_si128(excluded, InRange(bytes, ' ', '~')),
                                              _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')));
         // With the bit for lower case set, @ A-Z a-z fall in ` to z; ` itself is excluded.
-        const __m128i starts = _mm_or_si128(InRange(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), '`', 'z'),
-                                            InRange(bytes, '#', '$'));
+        const __m128i starts = _mm_or_si128(
+            InRange(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), '`', 'z'), InRange(bytes, '#', '$'));
         const __m128i digits = InRange(bytes, '0', '9');
         const std::uint32_t s = Mask(starts), d = Mask(digits);
         const std::uint32_t c = s | d | Mask(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('_')));
