@@ -127,12 +127,20 @@ TEST(PlainCommand, LongLinesAlikeAtEveryOffset) {
                             "caf\xC3\xA9",
                             "x\ty",
                             "a\r",
-                            "(a, b) [c] {d} | e ~ f ? g % h"};
+                            "(a, b) [c] {d} | e ~ f ? g % h",
+                            "/*.",
+                            "x/*.",
+                            "x.",
+                            "12."};
     for (const char* piece : pieces) {
         for (std::size_t pad = 0; pad < 34; ++pad) {
             const std::string line = "FREQUENCIES VARIABLES=" + std::string(pad, 'v') + " " + piece;
+            // Each piece in the middle of a line and at its end, where a period may end the
+            // command or hide in a comment.
             ExpectSameBothWays(line + " abc def ghi jkl\n  /FORMAT=NOTABLE.\nFREQ " + piece + " " +
                                std::string(pad, 'w') + " /ORDER=ANALYSIS\n.\n");
+            ExpectSameBothWays(line + "\nTABLES /TABLE = a BY b.\nFREQ " + std::string(pad, 'w') +
+                               piece + "\n\nFREQ b.\n");
         }
     }
 }

@@ -75,11 +75,11 @@ inline std::uint32_t Mask(__m128i bytes) {
 // Most bytes of everyday commands are words, blanks and operators, which the walk steps over
 // without ever giving up or ending the command. From a token boundary, this skips such bytes 16
 // at a time: blanks, tabs and printable ASCII characters other than ! " & ' * . \ ^ ` (quotes,
-// periods, comments, macro words and bytes that are no token), and digits only inside a word (a
-// number may be out of range or lack its exponent's digits). It stops at the first other byte,
-// at a line feed (a line end needs its own look) and where fewer than 16 bytes are left; inWord
-// then tells whether the byte before the stop belongs to a word, so that the walk goes on as it
-// would have.
+// periods, comments, macro words and bytes that are no token), where a slash must not open a
+// comment and a digit must continue a word (a number may be out of range or lack its exponent's
+// digits). It stops at the first other byte, at a line feed (a line end needs its own look) and
+// where fewer than 16 bytes are left; inWord then tells whether the byte before the stop belongs
+// to a word, so that the walk goes on as it would have.
 #if defined(__SSE2__)
 const char* SkipQuietBytes(const char* p, const char* end, bool& inWord) {
     std::uint32_t carry = 0;  // 1 when the byte before the block belongs to a word
@@ -102,7 +102,12 @@ const char* SkipQuietBytes(const char* p, const char* end, bool& inWord) {
         // A byte belongs to a word when it begins one, or continues one the byte before belongs
         // to: the carries of s + c + carry, bit i + 1 telling for byte i.
         const std::uint32_t word = ((s + c + carry) ^ s ^ c) >> 1;
-        const std::uint32_t stop = (~Mask(allowed) | (d & ~word)) & 0xFFFFu;
+        // A slash that opens a comment stops the skip where the comment begins; one in the
+        // block's last byte is left to the byte-by-byte walk.
+        const std::uint32_t slashes = Mask(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('/')));
+        const std::uint32_t stars = Mask(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('*')));
+        const std::uint32_t opening = slashes & ((stars >> 1) | 0x8000u);
+        const std::uint32_t stop = (~Mask(allowed) | (d & ~word) | opening) & 0xFFFFu;
         if (stop != 0) {
             const int at = __builtin_ctz(stop);
             inWord = at > 0 ? ((word >> (at - 1)) & 1u) != 0 : carry != 0;
