@@ -102,6 +102,49 @@ TEST(PlainCommand, TakesOnlyWhatIsWrittenBackUnchanged) {
     EXPECT_TRUE(ScanPlainCommand(cut.c_str(), cut.c_str() + cut.size()).needMore);
 }
 
+// Long lines are looked at 16 bytes at a time: every byte that needs a second look (numbers,
+// periods, quotes, comments, bytes that are no token) must be found at every place in a block.
+TEST(PlainCommand, LongLinesAlikeAtEveryOffset) {
+    const char* pieces[] = {"12",
+                            "1E",
+                            "1E5 x",
+                            "q1 x2y3",
+                            "a_1",
+                            "_1",
+                            "#12",
+                            "x.y",
+                            "x. /* c */",
+                            "'it''s'",
+                            "\"a.b\"",
+                            "/* c. */",
+                            "a * b",
+                            "&/",
+                            "&* 2",
+                            "!m",
+                            "` x",
+                            "\\",
+                            "^",
+                            "caf\xC3\xA9",
+                            "x\ty",
+                            "a\r",
+                            "(a, b) [c] {d} | e ~ f ? g % h",
+                            "/*.",
+                            "x/*.",
+                            "x.",
+                            "12."};
+    for (const char* piece : pieces) {
+        for (std::size_t pad = 0; pad < 34; ++pad) {
+            const std::string line = "FREQUENCIES VARIABLES=" + std::string(pad, 'v') + " " + piece;
+            // Each piece in the middle of a line and at its end, where a period may end the
+            // command or hide in a comment.
+            ExpectSameBothWays(line + " abc def ghi jkl\n  /FORMAT=NOTABLE.\nFREQ " + piece + " " +
+                               std::string(pad, 'w') + " /ORDER=ANALYSIS\n.\n");
+            ExpectSameBothWays(line + "\nTABLES /TABLE = a BY b.\nFREQ " + std::string(pad, 'w') +
+                               piece + "\n\nFREQ b.\n");
+        }
+    }
+}
+
 // Whole files: runs next to every kind of command the full path handles, blank lines between
 // commands, a macro whose body holds blank lines, an error that stops the file.
 TEST(PlainCommand, FilesConvertAlikeBothWays) {

@@ -121,6 +121,17 @@ constexpr std::ptrdiff_t kPlainNumberLimit = 300;
 // Whether the number in [begin, end) is one the tokenizer accepts (it must fit a double).
 inline bool NumberFits(const char* begin, const char* end, bool exponent) {
     if (!exponent && end - begin <= kPlainNumberLimit) return true;
+    if (exponent && end - begin <= 40) {
+        // At most 40 characters and an exponent of at most 250 either way: a nonzero value
+        // lies between 1e-290 and 1e290, well inside a double; no conversion needed.
+        const char* e = end;
+        while (e > begin && IsDigit(e[-1])) --e;
+        if (end - e <= 3) {
+            int power = 0;
+            for (const char* p = e; p < end; ++p) power = power * 10 + (*p - '0');
+            if (power <= 250) return true;
+        }
+    }
     double value = 0.0;
     std::from_chars_result r = std::from_chars(begin, end, value, std::chars_format::general);
     return r.ec == std::errc() && r.ptr == end;

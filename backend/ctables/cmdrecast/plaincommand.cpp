@@ -6,7 +6,12 @@
 // a carriage return taken off), the walk gives up and leaves the command to the full path.
 #include "plaincommand.h"
 
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "commandcheck.h"
 #include "kovatokentypes.h"
@@ -55,6 +60,71 @@ TokenHead WordHead(const char* begin, const char* end) {
     }
     return head;
 }
+
+#if defined(__SSE2__)
+// Bytes in [low, high], for bytes below 0x80 (the signed comparison puts the others below).
+inline __m128i InRange(__m128i bytes, char low, char high) {
+    return _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(low - 1))),
+                         _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(high + 1)), bytes));
+}
+inline std::uint32_t Mask(__m128i bytes) {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(bytes));
+}
+#endif
+
+// Most bytes of everyday commands are words, blanks and operators, which the walk steps over
+// without ever giving up or ending the command. From a token boundary, this skips such bytes 16
+// at a time: blanks, tabs and printable ASCII characters other than ! " & ' * . \ ^ ` (quotes,
+// periods, comments, macro words and bytes that are no token), where a slash must not open a
+// comment and a digit must continue a word (a number may be out of range or lack its exponent's
+// digits). It stops at the first other byte, at a line feed (a line end needs its own look) and
+// where fewer than 16 bytes are left; inWord then tells whether the byte before the stop belongs
+// to a word, so that the walk goes on as it would have.
+#if defined(__SSE2__)
+const char* SkipQuietBytes(const char* p, const char* end, bool& inWord) {
+    std::uint32_t carry = 0;  // 1 when the byte before the block belongs to a word
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i excluded = _mm_or_si128(InRange(bytes, '!', '"'), InRange(bytes, '&', '\''));
+        excluded = _mm_or_si128(excluded, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('*')));
+        excluded = _mm_or_si128(excluded, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')));
+        excluded = _mm_or_si128(excluded, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')));
+        excluded = _mm_or_si128(excluded, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('^')));
+        excluded = _mm_or_si128(excluded, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('`')));
+        const __m128i allowed = _mm_or_si128(_mm_andnot_si128(excluded, InRange(bytes, ' ', '~')),
+                                             _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')));
+        // With the bit for lower case set, @ A-Z a-z fall in ` to z; ` itself is excluded.
+        const __m128i starts = _mm_or_si128(
+            InRange(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), '`', 'z'), InRange(bytes, '#', '$'));
+        const __m128i digits = InRange(bytes, '0', '9');
+        const std::uint32_t s = Mask(starts), d = Mask(digits);
+        const std::uint32_t c = s | d | Mask(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('_')));
+        // A byte belongs to a word when it begins one, or continues one the byte before belongs
+        // to: the carries of s + c + carry, bit i + 1 telling for byte i.
+        const std::uint32_t word = ((s + c + carry) ^ s ^ c) >> 1;
+        // A slash that opens a comment stops the skip where the comment begins; one in the
+        // block's last byte is left to the byte-by-byte walk.
+        const std::uint32_t slashes = Mask(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('/')));
+        const std::uint32_t stars = Mask(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('*')));
+        const std::uint32_t opening = slashes & ((stars >> 1) | 0x8000u);
+        const std::uint32_t stop = (~Mask(allowed) | (d & ~word) | opening) & 0xFFFFu;
+        if (stop != 0) {
+            const int at = __builtin_ctz(stop);
+            inWord = at > 0 ? ((word >> (at - 1)) & 1u) != 0 : carry != 0;
+            return p + at;
+        }
+        carry = (word >> 15) & 1u;
+        p += 16;
+    }
+    inWord = carry != 0;
+    return p;
+}
+#else
+const char* SkipQuietBytes(const char* p, const char*, bool& inWord) {
+    inWord = false;
+    return p;
+}
+#endif
 
 class PlainScan {
   public:
@@ -132,9 +202,20 @@ PlainCommand PlainScan::Run() {
 }
 
 PlainCommand PlainScan::Ordinary() {
+    bool quiet = true;  // at the start of a line: skip what needs no look
     for (;;) {
-        const char c = *m_p;
         Step step = kGoOn;
+        if (quiet) {
+            quiet = false;
+            bool inWord = false;
+            m_p = SkipQuietBytes(m_p, m_end, inWord);
+            if (inWord) {  // stopped inside a word: its own walk goes on from here
+                step = Word();
+                if (step == kEnd) return Plain(m_after, false);
+                if (step == kGiveUp) return NotPlain();
+            }
+        }
+        const char c = *m_p;
         switch (kActions.of[Byte(m_p)]) {
             case kActSpace:
                 ++m_p;
@@ -181,6 +262,7 @@ PlainCommand PlainScan::Ordinary() {
                 break;
             case kActLineEnd:
                 step = c == '\n' ? NewLine() : GiveUp(m_p);
+                quiet = true;
                 break;
             default:  // invalid characters, NUL (the end of the bytes at hand too), 0x80 and up
                 step = GiveUp(m_p);
@@ -322,7 +404,9 @@ PlainCommand PlainScan::InlineData() {
         const char* nl = static_cast<const char*>(found);
         if (nl > line && nl[-1] == '\r') return NotPlain(nl);
         ++m_lines;
-        if (!first && IsEndDataLine(line, static_cast<std::size_t>(nl - line))) {
+        // Only a line that begins with E, e or a byte beyond ASCII can be the END DATA line.
+        const bool maybeEnd = *line == 'E' || *line == 'e' || Byte(line) >= 0x80;
+        if (!first && maybeEnd && IsEndDataLine(line, static_cast<std::size_t>(nl - line))) {
             if (nl[-1] != '.') return NotPlain(nl);
             return Plain(nl + 1, true);
         }

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "internalcheck.h"
 #include "kovatokensequence.h"
 #include "parsetree.h"
 
@@ -33,6 +34,21 @@ std::size_t HeadLength(const char* name) {
     while (n < 3 && name[n] != '\0') ++n;
     return n;
 }
+
+// The entries by first letter, each list in lookup order: a word is compared with the few
+// keywords that begin as it does, not with all of them.
+struct LetterIndex {
+    static constexpr int kMaxPerLetter = 8;
+    unsigned char count[26] = {};
+    unsigned char entries[26][kMaxPerLetter] = {};
+    LetterIndex() {
+        for (int i = 0; i < kTablesKeywordCount; ++i) {
+            const int letter = kTablesKeywords[i].name[0] - 'A';
+            TBTR_CHECK(letter >= 0 && letter < 26 && count[letter] < kMaxPerLetter);
+            entries[letter][count[letter]++] = static_cast<unsigned char>(i);
+        }
+    }
+};
 }  // namespace
 
 int LookupTablesKeyword(KOVATokenSequence& sequence) {
@@ -45,10 +61,14 @@ int LookupTablesKeyword(KOVATokenSequence& sequence) {
     if (text == nullptr) return 0;
     const std::size_t n = length < 3 ? static_cast<std::size_t>(length) : 3;
     if (n == 0) return 0;
-    for (const TablesKeyword& keyword : kTablesKeywords)
-        if (keyword.name[0] == text[0] && HeadLength(keyword.name) == n &&
-            std::memcmp(text, keyword.name, n) == 0)
+    if (text[0] < 'A' || text[0] > 'Z') return 0;  // every keyword begins with a letter
+    static const LetterIndex index;
+    const int letter = text[0] - 'A';
+    for (int k = 0; k < index.count[letter]; ++k) {
+        const TablesKeyword& keyword = kTablesKeywords[index.entries[letter][k]];
+        if (HeadLength(keyword.name) == n && std::memcmp(text, keyword.name, n) == 0)
             return keyword.code;
+    }
     return 0;
 }
 
