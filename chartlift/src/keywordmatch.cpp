@@ -2,8 +2,13 @@
 #include "keywordmatch.h"
 
 int MatchKeyword(std::string_view upperWord, const Keyword* table, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i)
-        if (upperWord == table[i].word) return table[i].id;
+    if (upperWord.empty()) return -1;  // no keyword is empty
+    // Length and first letter sort out nearly every keyword before the bytes are compared.
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string_view word = table[i].word;
+        if (word.size() == upperWord.size() && word[0] == upperWord[0] && word == upperWord)
+            return table[i].id;
+    }
     if (upperWord.size() < 3) return -1;
     // A NUL byte ends an abbreviation as it ends a C string: what stands before it must
     // then be the whole keyword.
