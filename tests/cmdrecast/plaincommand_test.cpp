@@ -9,6 +9,8 @@
 #include "converter.h"
 #include "plaincommand.h"
 
+using namespace std::string_literals;
+
 namespace {
 
 struct Conversion {
@@ -141,6 +143,15 @@ TEST(PlainCommand, LongLinesAlikeAtEveryOffset) {
                                std::string(pad, 'w') + " /ORDER=ANALYSIS\n.\n");
             ExpectSameBothWays(line + "\nTABLES /TABLE = a BY b.\nFREQ " + std::string(pad, 'w') +
                                piece + "\n\nFREQ b.\n");
+        }
+    }
+    // Comment lines are looked at in blocks too, for the bytes that end or spoil them.
+    const std::string commentPieces[] = {"x\ry", "x\r", "caf\xC3\xA9", "a.", "a. ", "a..", "a.b", "a\0b"s};
+    for (const std::string& piece : commentPieces) {
+        for (std::size_t pad = 0; pad < 34; ++pad) {
+            const std::string note = "* A note of the wave " + std::string(pad, 'n') + piece;
+            ExpectSameBothWays(note + " and more of it\nTABLES /TABLE = a BY b.\n" + note +
+                               "\nTABLES /TABLE = a BY b.\nFREQ b.\n");
         }
     }
 }

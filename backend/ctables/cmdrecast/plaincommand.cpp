@@ -126,6 +126,26 @@ const char* SkipQuietBytes(const char* p, const char*, bool& inWord) {
 }
 #endif
 
+// A comment's line: skips 16 bytes at a time up to the first line feed, carriage return, NUL or
+// byte beyond ASCII, or to where fewer than 16 bytes are left.
+#if defined(__SSE2__)
+const char* SkipCommentBytes(const char* p, const char* end) {
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // Below 1 as signed bytes: NUL and every byte from 0x80 up.
+        __m128i stop = _mm_cmpgt_epi8(_mm_set1_epi8(1), bytes);
+        stop = _mm_or_si128(stop, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+        stop = _mm_or_si128(stop, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')));
+        const std::uint32_t m = Mask(stop);
+        if (m != 0) return p + __builtin_ctz(m);
+        p += 16;
+    }
+    return p;
+}
+#else
+const char* SkipCommentBytes(const char* p, const char*) { return p; }
+#endif
+
 class PlainScan {
   public:
     PlainScan(const char* text, const char* end) : m_text(text), m_end(end), m_p(text) {}
@@ -377,7 +397,7 @@ PlainScan::Step PlainScan::NewLine() {
 PlainCommand PlainScan::CommentCommand() {
     const char* line = m_text;
     for (;;) {
-        const char* q = line;
+        const char* q = SkipCommentBytes(line, m_end);
         while (kCommentPlain.plain[Byte(q)]) ++q;
         if (*q != '\n') return NotPlain(q);
         ++m_lines;
