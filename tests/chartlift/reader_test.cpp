@@ -2,6 +2,7 @@
 // and what it records.
 #include <gtest/gtest.h>
 
+#include "chartlift/gplgenerator.h"
 #include "readhelper.h"
 
 namespace {
@@ -207,6 +208,37 @@ TEST(Reader, KeepsTextsAndChartLooks) {
     EXPECT_EQ(r.Settings().subtitle, "sub");
     EXPECT_EQ(r.Settings().caption, "cap");
     EXPECT_EQ(spec.getUsedVarName(), "Income");  // as written
+}
+
+// A parser may read again: nothing of the first command stays (not even the message its
+// chart left), and what it keeps is its own, not the token sequence's: both sequences are
+// gone when the settings are looked at.
+TEST(Reader, ReadsASecondCommandAfreshAndOwnsWhatItKeeps) {
+    parser reader(nullptr, nullptr);
+    const char* commands[] = {
+        "IGRAPH /VIEWNAME='First' /TITLE='t' /X1=VAR(a) /HISTOGRAM /LINE",  // X1 not scale
+        "IGRAPH /X1=VAR(a_rather_long_variable_name) TYPE=SCALE /Y=$count /HISTOGRAM"};
+    for (const char* command : commands) {
+        {
+            KOVATokenSequence sequence(command, false, 0);
+            sequence.SetPosition(0);
+            ASSERT_TRUE(reader.Parse(sequence)) << command;
+        }
+        ASSERT_TRUE(reader.CompleteAndValidateSyntax()) << command;
+        if (command == commands[0]) {
+            gplGenerator(reader.GetSettings(), nullptr, nullptr).getGPL();
+            ASSERT_NE(reader.GetSettings()->errorMessage(), "");
+        }
+    }
+    iGraphSpec& spec = *reader.GetSettings();
+    const ChartSettings& s = spec.GetChartSettings();
+    EXPECT_EQ(spec.errorMessage(), "");
+    EXPECT_EQ(spec.getViewName(), "");
+    EXPECT_EQ(s.title, "");
+    ASSERT_EQ(s.elements.size(), 1u);
+    EXPECT_EQ(s.elements[0].kind, ElementKind::Histogram);
+    EXPECT_EQ(s.x1.variable.key, "A_RATHER_LONG_VARIABLE_NAME");
+    EXPECT_EQ(spec.getUsedVarName(), "a_rather_long_variable_name");
 }
 
 TEST(Reader, ReadsGroupingAndOrders) {
