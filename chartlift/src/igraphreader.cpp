@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "chartlift/apostrophed.h"
 #include "keywordmatch.h"
 #include "summaryfunctions.h"
 
@@ -159,16 +160,6 @@ void AppendPlainNumber(std::string& out, std::string_view text) {
     if (!text.empty() && text.back() == '.') text.remove_suffix(1);
     if (!text.empty() && text.front() == '.') out += '0';
     out += text;
-}
-
-// A literal as it may be written back: in apostrophes, an apostrophe inside doubled.
-void AppendApostrophed(std::string& out, std::string_view text) {
-    out += '\'';
-    for (char c : text) {
-        out += c;
-        if (c == '\'') out += c;
-    }
-    out += '\'';
 }
 
 bool EqualsNoCase(std::string_view text, const char* word) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "chartlift/apostrophed.h"
 #include "chartlift/dopostprocessing.h"
 #include "chartlift/gplgenerator.h"
 #include "chartlift/parser.h"
@@ -13,17 +14,6 @@
 #include "outputlines.h"
 
 namespace {
-
-// A quoted command-language string: an apostrophe inside is doubled, or the name would end
-// the string early and break the command.
-void AppendApostrophed(std::string& out, const std::string& text) {
-    out += '\'';
-    for (char c : text) {
-        out += c;
-        if (c == '\'') out += c;
-    }
-    out += '\'';
-}
 
 // ["a" "b"]
 void AppendQuotedList(std::string& out, const std::vector<std::string>& items) {
