@@ -10,7 +10,9 @@
 # Both runs must print the same bytes, write the same files and the same report. The tree must
 # be left untouched. Every file of the report is then converted again with the single-file form:
 # its output must be byte for byte the project mode's, and its console lines and status must
-# agree with the report's commands and status. A --check run must write nothing but the report.
+# agree with the report's commands and status (with --keep-layout: the single-file form with
+# it too). A --check or --diff run must write nothing but the report. (--in-place changes its
+# tree: tests/cmdrecast/inplace_test.sh.)
 set -u
 program=$1
 case_dir=$2
@@ -48,7 +50,7 @@ for jobs in 1 8; do
     snapshot >"$work/after.$jobs"
     [ -f "$work/run/report.json" ] && cp "$work/run/report.json" "$work/report.$jobs"
     [[ " $args " == *" --report - "* ]] && cp "$work/stdout.$jobs" "$work/report.$jobs"
-    if [[ " $args " == *" --check "* ]] && ! cmp -s "$work/before" "$work/after.$jobs"; then
+    if [[ " $args " == *" --check "* || " $args " == *" --diff "* ]] && ! cmp -s "$work/before" "$work/after.$jobs"; then
         say "-j $jobs: check mode wrote files"; diff "$work/before" "$work/after.$jobs" | head
     fi
     [ $jobs = 1 ] && cp -a "$work/run" "$work/run.1"
@@ -82,6 +84,7 @@ if [ -f "$work/report.1" ] && [ "$want_status" != 2 ]; then
         say "report summary does not add up"
     switch=""
     [ "$(jq -r .rules "$report")" = batch ] && switch="-b"
+    [ "$(jq -r .layout "$report")" = kept ] && switch="--keep-layout $switch"
     jq -r '.files[] | [.input, .status, (.output // "")] | @tsv' "$report" >"$work/files.tsv"
     jq -r '.files | to_entries[] | .key as $i | .value.commands[]
            | "\($i)\t" + (if .kind == "TABLES" then "Tables" else "Igraph" end)

@@ -52,6 +52,27 @@ TEST(ProjectOptions, ReadsEveryOptionForm) {
     EXPECT_EQ(c.paths.size(), 2u);
 }
 
+TEST(ProjectOptions, LayoutKeepingModes) {
+    EXPECT_FALSE(IsProject({"--keep-layout", "in.sps", "out.sps"}));  // the single-file form
+    EXPECT_TRUE(IsProject({"--diff", "src"}));
+    EXPECT_TRUE(IsProject({"--in-place", "src"}));
+    std::string error;
+    ProjectOptions k;
+    ASSERT_TRUE(ParseProjectOptions({"--keep-layout", "--output-dir", "out", "src"}, k, error)) << error;
+    EXPECT_EQ(k.mode, OutputMode::kConvert);
+    EXPECT_TRUE(k.keepLayout);
+    ProjectOptions d;
+    ASSERT_TRUE(ParseProjectOptions({"--diff", "--color=always", "src"}, d, error)) << error;
+    EXPECT_EQ(d.mode, OutputMode::kDiff);
+    EXPECT_TRUE(d.keepLayout);
+    EXPECT_EQ(d.colour, ColourChoice::kAlways);
+    ProjectOptions i;
+    ASSERT_TRUE(ParseProjectOptions({"src", "--in-place", "--backup", ".orig"}, i, error)) << error;
+    EXPECT_EQ(i.mode, OutputMode::kInPlace);
+    EXPECT_TRUE(i.keepLayout);
+    EXPECT_EQ(i.backupSuffix, ".orig");
+}
+
 TEST(ProjectOptions, UsageErrors) {
     const std::vector<std::vector<std::string>> bad = {
         {"src"},                                  // neither --output-dir nor --check
@@ -65,6 +86,16 @@ TEST(ProjectOptions, UsageErrors) {
         {"--check", "-B", "src"},
         {"--check", "--html", "-", "src"},        // the page goes to a file
         {"--check", "src", "--html"},
+        {"--in-place", "--output-dir", "o", "src"},  // in-place excludes every other output
+        {"--in-place", "--check", "src"},
+        {"--in-place", "--diff", "src"},
+        {"--diff", "--output-dir", "o", "src"},
+        {"--diff", "--check", "src"},
+        {"--diff", "--report", "-", "src"},       // both on standard output
+        {"--check", "--backup", ".orig", "src"},  // a backup only of a file rewritten in place
+        {"--in-place", "--backup=", "src"},
+        {"--diff", "--color", "sometimes", "src"},
+        {"--keep-layout", "src"},                 // no output named
     };
     for (const auto& args : bad) {
         ProjectOptions o;

@@ -2,7 +2,9 @@
 // batch commands when the next line does not begin with a blank; data blocks end at END DATA.
 #include "commandstream.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "commandcheck.h"
 #include "kovatokensequence.h"
@@ -62,6 +64,9 @@ bool CommandStream::ReadFileLine(std::string& line) {
         line.append(begin, n);
         any = true;
         m_chunkPos += n;
+        const std::size_t taken = nl ? n + 1 : n;
+        m_rawEnd += taken;
+        if (m_keepRaw) m_raw.append(begin, taken);
         if (nl) {
             ++m_chunkPos;
             return true;
@@ -75,7 +80,10 @@ void CommandStream::ReadLine(bool first) {
     // Lines are read straight into the buffer, which keeps its capacity from line to line.
     std::string& line = m_lineBuffer;
     while (!m_atEnd) {
-        if (!ReadFileLine(line)) {
+        m_lineStart = m_rawEnd;
+        const bool read = ReadFileLine(line);
+        m_lineEnd = m_rawEnd;
+        if (!read) {
             line.clear();
             m_atEnd = true;
             break;
@@ -92,8 +100,15 @@ void CommandStream::ReadLine(bool first) {
     }
 }
 
+void CommandStream::SwapCurrentLine() {
+    m_current.swap(m_lineBuffer);
+    std::swap(m_currentStart, m_lineStart);
+    std::swap(m_currentEnd, m_lineEnd);
+}
+
 void CommandStream::AppendLine(int index) {
     if (m_lineBuffer.empty()) return;
+    m_commandEnd = m_lineEnd;
     if (index >= 0) {
         // The terminating period becomes the line end; what followed it (blanks and block
         // comments) is kept aside, so the driver can write it back after the period.
@@ -112,6 +127,7 @@ bool CommandStream::NextCommand() {
     m_trailingText.clear();
     m_startLine = 0;
     m_kind = kOrdinary;
+    m_commandStart = m_commandEnd = m_rawEnd;
     bool commentLike = false;
     bool first = true;
     bool done = false;
@@ -121,6 +137,7 @@ bool CommandStream::NextCommand() {
         if (m_lineBuffer.empty()) break;
         if (m_commandText.empty()) {
             m_startLine = m_lineCount;
+            m_commandStart = m_lineStart;
             const CommandCheck head = CheckCommand(m_lineBuffer.data(), m_lineBuffer.size(), m_batch, 2);
             if (head.failed) throw ParseError{head.error.line + m_lineCount - 1, head.error.column, head.error.code};
             m_kind = KOVATokenSequence::CommandKindOf(head.kind);
@@ -131,20 +148,21 @@ bool CommandStream::NextCommand() {
         }
         if (m_kind == kInlineData) {
             if (!m_commandText.empty()) done = IsEndDataLine(m_lineBuffer);
+            m_commandEnd = m_lineEnd;
             m_commandText += m_lineBuffer;
             m_lineBuffer.clear();
         } else if (m_batch) {
             int n = m_lineCount;
-            m_current.swap(m_lineBuffer);
+            SwapCurrentLine();
             int index = -1;
             ReadLine(false);
             if (m_lineBuffer.empty() || m_lineBuffer[0] != ' ') {
                 index = WithLineOffset(n - 1, [&] { return FindTerminator(m_current, commentLike); });
                 done = true;
             }
-            m_lineBuffer.swap(m_current);  // the look-ahead line waits in m_current
+            SwapCurrentLine();  // the look-ahead line waits in m_current
             AppendLine(index);
-            m_lineBuffer.swap(m_current);
+            SwapCurrentLine();
         } else {
             // A blank line ends the command as a period would, except in a macro body, which
             // the language keeps as one text up to !ENDDEFINE.
@@ -169,7 +187,11 @@ bool CommandStream::TakePlainRun(PlainRun& run) {
         const char* const end = base + m_chunkEnd;
         const char* p = base + m_chunkPos;
         while (p < end && IsBlankLineAt(p)) {
-            p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p))) + 1;
+            const char* next = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p))) + 1;
+            // Passed over here, but kept for an output that keeps the layout.
+            m_rawEnd += static_cast<std::size_t>(next - p);
+            if (m_keepRaw) m_raw.append(p, next);
+            p = next;
             ++m_lineCount;
         }
         m_chunkPos = static_cast<std::size_t>(p - base);
@@ -196,4 +218,27 @@ bool CommandStream::TakePlainRun(PlainRun& run) {
         // unless it fills the chunk on its own.
         if (!needMore || refilled || m_chunkPos == 0 || !FillChunk()) return false;
     }
+}
+
+std::string CommandStream::TakeRaw(RawUpTo upTo) {
+    std::size_t mark = m_rawEnd;
+    if (upTo == RawUpTo::kCommandStart) mark = m_commandStart;
+    if (upTo == RawUpTo::kCommandEnd) mark = m_commandEnd;
+    mark = std::min(std::max(mark, m_rawBase), m_rawBase + m_raw.size());
+    const std::size_t n = mark - m_rawBase;
+    std::string taken = m_raw.substr(0, n);
+    m_raw.erase(0, n);
+    m_rawBase = mark;
+    return taken;
+}
+
+void CommandStream::CopyRemainingInput(std::ostream& out) {
+    out << TakeRaw(RawUpTo::kAll);
+    if (m_chunk) out.write(m_chunk.get() + m_chunkPos, static_cast<std::streamsize>(m_chunkEnd - m_chunkPos));
+    m_chunkPos = m_chunkEnd;
+    while (!m_atEnd && FillChunk()) {
+        out.write(m_chunk.get(), static_cast<std::streamsize>(m_chunkEnd));
+        m_chunkPos = m_chunkEnd;
+    }
+    m_atEnd = true;
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <ostream>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,19 @@ public:
     // them), without the line end; empty when that was only blanks or there was no period.
     const std::string& GetTrailingText() const { return m_trailingText; }
 
+    // The input's own bytes, for output that keeps the file's layout. Once asked for (before the
+    // first read), every byte read is kept until taken, except the plain runs handed out.
+    void KeepRawBytes() { m_keepRaw = true; }
+    enum class RawUpTo {
+        kCommandStart,  // the bytes before the current command's first line (blank lines)
+        kCommandEnd,    // up to the end of its last line, its line end included
+        kAll            // everything read and not yet taken (also the bytes in front of a plain run)
+    };
+    // Takes the kept bytes up to the mark; later calls start where this one ended.
+    std::string TakeRaw(RawUpTo upTo);
+    // Writes every byte not yet taken: the kept ones, then the rest of the input unread.
+    void CopyRemainingInput(std::ostream& out);
+
 private:
     enum Kind { kOrdinary = 0, kComment = 1, kDocument = 2, kInlineData = 3 };
 
@@ -45,6 +59,16 @@ private:
 
     std::istream& m_input;
     bool m_batch;
+    // Raw bytes: offsets count every byte read through ReadFileLine; m_raw holds those from
+    // m_rawBase on. A line's offsets travel with its text between m_lineBuffer and m_current.
+    bool m_keepRaw = false;
+    std::string m_raw;
+    std::size_t m_rawBase = 0;
+    std::size_t m_rawEnd = 0;
+    std::size_t m_lineStart = 0, m_lineEnd = 0;        // the line in m_lineBuffer
+    std::size_t m_currentStart = 0, m_currentEnd = 0;  // the line in m_current
+    std::size_t m_commandStart = 0, m_commandEnd = 0;
+    void SwapCurrentLine();
     bool m_atEnd = false;
     int m_lineCount = 0;
     int m_startLine = 0;

@@ -4,20 +4,24 @@
 #include "converter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "atomicfile/atomicfile.h"
 #include "blanklinefilter.h"
 #include "commandcheck.h"
 #include "commandstream.h"
+#include "filewritebuffer.h"
 #include "hostcompat/mbcs.h"
 #include "igraphstep.h"
 #include "kovatokensequence.h"
 #include "linescan.h"
 #include "messages.h"
+#include "outputpolicy.h"
 #include "outputlines.h"
 #include "programinfo.h"
 #include "samefile.h"
@@ -52,16 +56,9 @@ void Record(ConversionRecord& record, CommandOutcome&& outcome, const ConvertOpt
     if (options.keepCommands) record.commands.push_back(std::move(outcome));
 }
 
-// The command as its commented-out copy shows it: what followed the period on its last
-// line stays on that line.
-std::string WithTrailingText(const std::string& text, const std::string& trailing) {
-    if (trailing.empty()) return text;
-    return text.substr(0, text.size() - 1) + trailing + "\n";
-}
-
 // Copies one command through or hands it to its conversion step; trailing is what
 // followed its terminating period on that line.
-void ConvertCommand(std::ostream& output, const std::string& text, const std::string& trailing,
+void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::string& trailing,
                     int startLine, const ConvertOptions& options, ConversionRecord& record) {
     const bool batch = options.batch;
     // The whole command is checked for lexical errors; only a command that a conversion step
@@ -73,15 +70,7 @@ void ConvertCommand(std::ostream& output, const std::string& text, const std::st
     bool tables = syntax && check.heads[0].Matches("TABLES", 3);
     bool igraph = syntax && !tables && check.heads[0].Matches("IGRAPH", 3);
     if (!tables && !igraph) {
-        if (kind == 3) {
-            BlankLinesKept records(output);  // a blank line of inline data is a case
-            WriteCommandText(output, text, 0);
-        } else if (kind == 0 && EndsInOpenBlockComment(text)) {
-            // The period must end the command, not the comment its line end closed.
-            WriteCommandText(output, WithTrailingText(text, " */"), 0, trailing);
-        } else {
-            WriteCommandText(output, text, 0, trailing);
-        }
+        policy.CopiedCommand(text, trailing, kind);
         return;
     }
     auto sequence = std::make_unique<KOVATokenSequence>(text.c_str(), batch, 0);
@@ -93,6 +82,7 @@ void ConvertCommand(std::ostream& output, const std::string& text, const std::st
     outcome.problemLine = startLine;
     outcome.original = text;
     if (!outcome.original.empty() && outcome.original.back() == '\n') outcome.original.pop_back();
+    std::ostream& output = policy.BeginFramed();
     if (tables) {
         WriteLine(output, msg::kBeginTablesComment);
         WriteCommandText(output, CommentOutCommand(WithTrailingText(text, trailing)), 1);
@@ -106,6 +96,7 @@ void ConvertCommand(std::ostream& output, const std::string& text, const std::st
         sequence->SetPosition(0);
         HandleIgraphCommand(*sequence, output, outcome);
     }
+    policy.EndFramed();
     Record(record, std::move(outcome), options);
 }
 
@@ -115,29 +106,30 @@ ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const 
     ConversionRecord record;
     TablesRelease release;
     CommandStream stream(input, options.batch);
-    BlankLineFilter* filter = dynamic_cast<BlankLineFilter*>(output.rdbuf());
+    if (options.keepLayout) stream.KeepRawBytes();
+    std::unique_ptr<OutputPolicy> policy =
+        options.keepLayout ? MakeLayoutPolicy(output, stream) : MakeClassicPolicy(output);
     bool firstCommand = true;
     for (;;) {
         for (CommandStream::PlainRun run; options.copyPlainRuns && stream.TakePlainRun(run);) {
-            if (filter) {
-                filter->WriteLines(run.data, run.size, run.inlineData);
-            } else {
-                output.write(run.data, static_cast<std::streamsize>(run.size));
-            }
+            policy->PlainRun(run);
             firstCommand = false;
         }
         int startLine = 0;
         try {
-            if (stream.NextCommand()) return record;
+            if (stream.NextCommand()) {
+                policy->Finished();
+                return record;
+            }
             const std::string& text = stream.GetCommandText();
             const std::string& trailing = stream.GetTrailingText();
             startLine = stream.GetStartLine();
             if (firstCommand && StartsWithByteOrderMark(text)) {
                 // The mark goes to the front of the output, not into the command.
-                output.write(text.data(), 3);
-                ConvertCommand(output, text.substr(3), trailing, startLine, options, record);
+                policy->ByteOrderMark(text.substr(0, 3));
+                ConvertCommand(*policy, text.substr(3), trailing, startLine, options, record);
             } else {
-                ConvertCommand(output, text, trailing, startLine, options, record);
+                ConvertCommand(*policy, text, trailing, startLine, options, record);
             }
             firstCommand = false;
         } catch (ParseError& error) {
@@ -145,8 +137,7 @@ ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const 
             // the whole command count from its first line.
             if (startLine > 0) error.line += startLine - 1;
             TokenizeErrorText text = FormatTokenizeError(error);
-            WriteErrorLine(output, text.headline);
-            WriteErrorLine(output, text.detail);
+            policy->Stopped(text.headline, text.detail);
             record.stopped = true;
             record.stopLine = error.line;
             record.stopColumn = error.column + 1;
@@ -158,6 +149,13 @@ ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const 
 
 ConversionRecord ConvertToFile(std::istream& input, std::FILE* file, const ConvertOptions& options,
                                bool& written) {
+    if (options.keepLayout) {
+        FileWriteBuffer buffer(file);
+        std::ostream output(&buffer);
+        ConversionRecord record = ConvertSyntax(input, output, options);
+        written = buffer.Finish();
+        return record;
+    }
     BlankLineFilter filter(file);
     std::ostream output(&filter);
     ConversionRecord record = ConvertSyntax(input, output, options);
@@ -170,6 +168,20 @@ int RunConverter(int argc, char** argv) {
     int status = 0;
     if (recast::AnswerInfoRequest(argc, argv, "cmdrecast", msg::kHelp, status)) return status;
     EnableLocale();
+    // --keep-layout may stand anywhere before the two files; first, it is the option even when
+    // files are missing, so the usage is the same as without it.
+    std::vector<char*> args(argv, argv + argc);
+    bool keepLayout = false;
+    for (std::size_t i = 1; i < args.size() && (i + 2 < args.size() || i == 1);) {
+        if (std::strcmp(args[i], "--keep-layout") == 0) {
+            keepLayout = true;
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    argc = static_cast<int>(args.size());
+    argv = args.data();
     bool batch = false;
     if (argc == 4) {
         const char* flag = argv[1];
@@ -209,6 +221,7 @@ int RunConverter(int argc, char** argv) {
     // so a file of many converted commands is not held in memory.
     ConvertOptions options;
     options.batch = batch;
+    options.keepLayout = keepLayout;
     options.keepCommands = false;
     options.onCommand = [](const CommandOutcome& outcome) {
         if (outcome.kind == ConvertedKind::kTables)

@@ -19,16 +19,20 @@ struct ConvertOptions {
     // Runs of commands written back as they stand are copied in one piece; false takes every
     // command on its own, the same bytes by a slower way.
     bool copyPlainRuns = true;
+    // Keep the input's layout: every byte outside a converted command as it was (outputpolicy.h).
+    bool keepLayout = false;
 };
 
 // Converts every command of input into output. Prints nothing; everything that happened is
 // in the returned record. Safe to run on several threads at once, each with its own streams.
 ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const ConvertOptions& options);
 
-// ConvertSyntax into an open file through the blank-line filter: the bytes the converter's
-// output file holds. written is false when any write to file failed.
+// ConvertSyntax into an open file through the blank-line filter (with keepLayout, straight
+// into it): the bytes the converter's output file holds. written is false when any write to
+// file failed.
 ConversionRecord ConvertToFile(std::istream& input, std::FILE* file, const ConvertOptions& options,
                                bool& written);
 
-// Runs the single-file form `cmdrecast [-b | /b] inputFile outputFile`; returns the exit status.
+// Runs the single-file form `cmdrecast [--keep-layout] [-b | /b] inputFile outputFile`; returns
+// the exit status.
 int RunConverter(int argc, char** argv);

@@ -5,9 +5,11 @@ namespace msg {
 const char* const kUsage1 = "Usage:";
 const char* const kUsage2 = " cmdrecast [-b | /b] inputFile outputFile";
 const char* const kHelp =
-    "Usage: cmdrecast [-b | /b] inputFile outputFile\n"
+    "Usage: cmdrecast [--keep-layout] [-b | /b] inputFile outputFile\n"
     "       cmdrecast [options] --output-dir DIR PATH...\n"
     "       cmdrecast [options] --check PATH...\n"
+    "       cmdrecast [options] --diff PATH...\n"
+    "       cmdrecast [options] --in-place [--backup SUFFIX] PATH...\n"
     "       cmdrecast --help | --version\n"
     "\n"
     "Converts a command-syntax file into outputFile: TABLES commands become MRSETS and\n"
@@ -16,6 +18,8 @@ const char* const kHelp =
     "\n"
     "Options:\n"
     "  -b, /b      read the input under batch syntax rules (default: interactive rules)\n"
+    "  --keep-layout  change only the converted commands: every other byte of the input\n"
+    "              (blank lines, line ends, comments, a missing last line end) stays as it is\n"
     "\n"
     "Project mode: every file PATH names, and every file ending in .sps (any letter case)\n"
     "in the folders PATH names, is converted into DIR (or, with --check, in memory only);\n"
@@ -24,6 +28,10 @@ const char* const kHelp =
     "  --report FILE   also write the report as JSON (FILE \"-\": standard output)\n"
     "  --html FILE     also write the report as a review page (one HTML file)\n"
     "  -q, --quiet     only the summary line, no problem lines\n"
+    "  --diff          write no file; print a unified diff of what --keep-layout would change\n"
+    "  --in-place      rewrite each file that changes, keeping its layout and permissions\n"
+    "  --backup SUFFIX with --in-place: first keep the original as NAME+SUFFIX\n"
+    "  --color WHEN    colour the diff: never, always or auto (on a terminal; the default)\n"
     "  Exit status: 0 when everything converted, 1 when anything did not, 2 usage error.\n"
     "\n"
     "  --help      show this help and exit\n"

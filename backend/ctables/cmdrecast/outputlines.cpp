@@ -34,6 +34,11 @@ std::string CommentOutCommand(const std::string& text) {
     return out;
 }
 
+std::string WithTrailingText(const std::string& text, const std::string& trailing) {
+    if (trailing.empty()) return text;
+    return text.substr(0, text.size() - 1) + trailing + "\n";
+}
+
 void WriteLine(std::ostream& output, const char* text) {
     output << text << '\n';
 }

@@ -17,5 +17,9 @@ void WriteErrorLine(std::ostream& output, const std::string& message);
 // line of the command becomes a comment line, and a last " *." closes it.
 std::string CommentOutCommand(const std::string& text);
 
+// The command as its commented-out copy shows it: what followed the period on its last line
+// (trailing) stays on that line.
+std::string WithTrailingText(const std::string& text, const std::string& trailing);
+
 // A plain line: the text and a line end.
 void WriteLine(std::ostream& output, const char* text);

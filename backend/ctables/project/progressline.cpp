@@ -14,6 +14,8 @@
 #define RECAST_FILENO fileno
 #endif
 
+bool StandardOutputIsTerminal() { return RECAST_ISATTY(RECAST_FILENO(stdout)) != 0; }
+
 ProgressLine::ProgressLine() : m_enabled(RECAST_ISATTY(RECAST_FILENO(stderr)) != 0) {}
 
 void ProgressLine::Show(std::size_t done, std::size_t total, std::size_t problems) {

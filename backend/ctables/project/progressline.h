@@ -22,3 +22,6 @@ private:
     std::size_t m_width = 0;  // characters of the line drawn last
     std::chrono::steady_clock::time_point m_last{};
 };
+
+// True when standard output is a terminal.
+bool StandardOutputIsTerminal();

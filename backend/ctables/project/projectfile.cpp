@@ -1,17 +1,21 @@
 // The output is written exactly as the single-file form writes it (ConvertToFile), through a
 // temporary file moved into place only when complete; an output folder is created on demand.
+// The diff and in-place modes hold the file and its layout-keeping output in memory.
 #include "projectfile.h"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <streambuf>
 #include <system_error>
 
 #include "atomicfile/atomicfile.h"
 #include "converter.h"
+#include "inplacefile.h"
 #include "samefile.h"
+#include "unifieddiff.h"
 
 namespace fs = std::filesystem;
 
@@ -32,9 +36,40 @@ FileReport Failed(FileReport report, const std::string& reason) {
 
 std::string SystemReason(int error) { return std::generic_category().message(error); }
 
+// Diff and in-place modes: the layout-keeping output in memory, compared with the input.
+FileReport CompareWithInput(FileReport report, std::ifstream& input, const FileJob& job) {
+    std::ostringstream read;
+    read << input.rdbuf();
+    if (input.bad()) return Failed(std::move(report), "cannot be read: read error");
+    const std::string original = read.str();
+    std::istringstream source(original);
+    std::ostringstream converted;
+    ConvertOptions options;
+    options.batch = job.batch;
+    options.keepLayout = true;
+    report.record = ConvertSyntax(source, converted, options);
+    const std::string bytes = converted.str();
+    report.changed = bytes != original;
+    if (report.record.stopped) report.status = FileStatus::kStopped;
+    if (!report.changed) return report;
+    if (job.mode == OutputMode::kDiff) {
+        report.diff = UnifiedDiff(report.input, original, bytes);
+    } else if (!report.record.stopped) {
+        // A stopped file is left as it is: its rest was not converted.
+        std::string reason = RewriteInPlace(report.input, original, bytes, job.backupSuffix);
+        if (!reason.empty()) {
+            report.changed = false;
+            return Failed(std::move(report), reason);
+        }
+        report.output = report.input;
+    }
+    return report;
+}
+
 }  // namespace
 
-FileReport ConvertProjectFile(const PlannedFile& planned, bool batch, bool check) {
+FileReport ConvertProjectFile(const PlannedFile& planned, const FileJob& job) {
+    const bool check = job.mode == OutputMode::kCheck;
     FileReport report;
     report.input = planned.input;
     report.output = planned.output;
@@ -47,8 +82,11 @@ FileReport ConvertProjectFile(const PlannedFile& planned, bool batch, bool check
     std::ifstream input(planned.input, std::ios::in | std::ios::binary);
     if (!input) return Failed(std::move(report), "cannot be read: " + SystemReason(errno));
 
+    if (job.mode == OutputMode::kDiff || job.mode == OutputMode::kInPlace)
+        return CompareWithInput(std::move(report), input, job);
     ConvertOptions options;
-    options.batch = batch;
+    options.batch = job.batch;
+    options.keepLayout = job.keepLayout;
     if (check) {
         DiscardBuffer discard;
         std::ostream output(&discard);

@@ -4,6 +4,18 @@
 #include "outputplan.h"
 #include "projectreport.h"
 
-// Converts planned.input under the given rules; in check mode (planned.output empty) the
-// converted text is discarded. Never throws for a file problem: it is the entry's error.
-FileReport ConvertProjectFile(const PlannedFile& planned, bool batch, bool check);
+#include <string>
+
+// What to do with one file.
+struct FileJob {
+    bool batch = false;
+    OutputMode mode = OutputMode::kConvert;
+    bool keepLayout = false;
+    std::string backupSuffix;  // kInPlace
+};
+
+// Converts planned.input under the given rules. kConvert writes planned.output; kCheck discards
+// the converted text; kDiff keeps the diff of the layout-keeping output against the input in
+// the report; kInPlace rewrites the input when it changes and converted without a stop. Never
+// throws for a file problem: it is the entry's error.
+FileReport ConvertProjectFile(const PlannedFile& planned, const FileJob& job);

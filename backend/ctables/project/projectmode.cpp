@@ -3,6 +3,7 @@
 #include "projectmode.h"
 
 #include <atomic>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -18,9 +19,23 @@
 #include "reportjson.h"
 #include "reporttext.h"
 #include "reviewpage.h"
+#include "unifieddiff.h"
 #include "workerthreads.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
+
+// The diff keeps each line's own line end, also where text mode would change it.
+void SetBinaryOutput() {
+#ifdef _WIN32
+    std::fflush(stdout);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+}
 
 int UsageError(const std::string& reason) {
     std::cerr << "cmdrecast: " << reason << '\n' << ProjectUsage() << std::flush;
@@ -61,7 +76,7 @@ int RunProject(int argc, char** argv) {
     std::string error;
     if (!ParseProjectOptions(std::vector<std::string>(argv + 1, argv + argc), options, error))
         return UsageError(error);
-    if (!options.check) {
+    if (options.mode == OutputMode::kConvert) {
         std::string folder = InputFolderHolding(options.outputDir, options.paths);
         if (!folder.empty())
             return UsageError("the output folder " + options.outputDir + " is inside the input folder " + folder +
@@ -69,14 +84,25 @@ int RunProject(int argc, char** argv) {
     }
     unsigned jobs = options.jobs != 0 ? options.jobs : ProcessorCount();
 
-    std::vector<PlannedFile> plan = PlanOutputs(FindSyntaxFiles(options.paths), options.check ? "" : options.outputDir);
+    std::vector<PlannedFile> plan = PlanOutputs(FindSyntaxFiles(options.paths),
+                                                options.mode == OutputMode::kConvert ? options.outputDir : "");
 
-    // With the report on standard output, the console lines move to standard error.
-    std::ostream& console = options.reportPath == "-" ? std::cerr : std::cout;
+    // With the report or the diff on standard output, the console lines move to standard error.
+    const bool diff = options.mode == OutputMode::kDiff;
+    std::ostream& console = options.reportPath == "-" || diff ? std::cerr : std::cout;
+    const bool colour = options.colour == ColourChoice::kAlways ||
+                        (options.colour == ColourChoice::kAuto && diff && StandardOutputIsTerminal());
+    if (diff) SetBinaryOutput();
     const bool keepAll = !options.reportPath.empty() || !options.htmlPath.empty();
     ProjectReport report;
-    report.check = options.check;
+    report.mode = options.mode;
+    report.keepLayout = options.keepLayout;
     report.batch = options.batch;
+    FileJob job;
+    job.batch = options.batch;
+    job.mode = options.mode;
+    job.keepLayout = options.keepLayout;
+    job.backupSuffix = options.backupSuffix;
     std::vector<FileReport> results(plan.size());
     std::atomic<std::size_t> problems{0};
     ProgressLine progress;
@@ -84,7 +110,7 @@ int RunProject(int argc, char** argv) {
     RunOrdered(
         plan.size(), jobs,
         [&](std::size_t i) {
-            results[i] = ConvertProjectFile(plan[i], options.batch, options.check);
+            results[i] = ConvertProjectFile(plan[i], job);
             problems += static_cast<std::size_t>(ProblemCount(results[i]));
         },
         [&](std::size_t i) {
@@ -94,6 +120,11 @@ int RunProject(int argc, char** argv) {
                 progress.Clear();
                 WriteProblemLines(console, file);
                 console.flush();
+            }
+            if (!file.diff.empty()) {
+                progress.Clear();
+                std::cout << (colour ? ColouredDiff(file.diff) : file.diff) << std::flush;
+                file.diff = std::string();
             }
             if (keepAll)
                 report.files.push_back(std::move(file));

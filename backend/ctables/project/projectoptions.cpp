@@ -27,7 +27,9 @@ bool ParseJobs(const std::string& text, unsigned& jobs) {
 bool IsProjectCommandLine(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--output-dir" || arg == "--check" || arg == "-j" || arg == "--jobs" ||
+        if (arg == "--output-dir" || arg == "--check" || arg == "--diff" || arg == "--in-place" ||
+            arg == "--backup" || StartsWith(arg, "--backup=") || arg == "--color" || StartsWith(arg, "--color=") ||
+            arg == "-j" || arg == "--jobs" ||
             arg == "--report" || arg == "--html" || arg == "-q" || arg == "--quiet" || StartsWith(arg, "--output-dir=") ||
             StartsWith(arg, "--jobs=") || StartsWith(arg, "--report=") || StartsWith(arg, "--html=") || IsJobsWithCount(arg))
             return true;
@@ -37,6 +39,9 @@ bool IsProjectCommandLine(int argc, char** argv) {
 
 bool ParseProjectOptions(const std::vector<std::string>& args, ProjectOptions& options, std::string& error) {
     bool haveDir = false;
+    bool diff = false;
+    bool inPlace = false;
+    bool haveBackup = false;
     bool pathsOnly = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -65,6 +70,32 @@ bool ParseProjectOptions(const std::vector<std::string>& args, ProjectOptions& o
             options.batch = true;
         } else if (arg == "--check") {
             options.check = true;
+        } else if (arg == "--keep-layout") {
+            options.keepLayout = true;
+        } else if (arg == "--diff") {
+            diff = true;
+        } else if (arg == "--in-place") {
+            inPlace = true;
+        } else if (arg == "--backup" || StartsWith(arg, "--backup=")) {
+            if (!value("--backup", text)) return false;
+            if (text.empty()) {
+                error = "option --backup needs a suffix";
+                return false;
+            }
+            options.backupSuffix = text;
+            haveBackup = true;
+        } else if (arg == "--color" || StartsWith(arg, "--color=")) {
+            if (!value("--color", text)) return false;
+            if (text == "auto") {
+                options.colour = ColourChoice::kAuto;
+            } else if (text == "always") {
+                options.colour = ColourChoice::kAlways;
+            } else if (text == "never") {
+                options.colour = ColourChoice::kNever;
+            } else {
+                error = "option --color takes never, always or auto: " + text;
+                return false;
+            }
         } else if (arg == "-q" || arg == "--quiet") {
             options.quiet = true;
         } else if (arg == "--output-dir" || StartsWith(arg, "--output-dir=")) {
@@ -103,14 +134,36 @@ bool ParseProjectOptions(const std::vector<std::string>& args, ProjectOptions& o
             return false;
         }
     }
+    if (inPlace && (haveDir || options.check || diff)) {
+        error = std::string("--in-place and ") + (haveDir ? "--output-dir" : options.check ? "--check" : "--diff") +
+                " exclude each other";
+        return false;
+    }
+    if (diff && (haveDir || options.check)) {
+        error = std::string("--diff and ") + (haveDir ? "--output-dir" : "--check") + " exclude each other";
+        return false;
+    }
     if (options.check && haveDir) {
         error = "--check and --output-dir exclude each other";
         return false;
     }
-    if (!options.check && !haveDir) {
-        error = "give --output-dir DIR, or --check";
+    if (!options.check && !haveDir && !diff && !inPlace) {
+        error = "give --output-dir DIR, --check, --diff or --in-place";
         return false;
     }
+    if (haveBackup && !inPlace) {
+        error = "--backup needs --in-place";
+        return false;
+    }
+    if (diff && options.reportPath == "-") {
+        error = "--diff and --report - both write to standard output";
+        return false;
+    }
+    options.mode = diff ? OutputMode::kDiff
+                 : inPlace ? OutputMode::kInPlace
+                 : options.check ? OutputMode::kCheck
+                 : OutputMode::kConvert;
+    if (diff || inPlace) options.keepLayout = true;
     if (options.paths.empty()) {
         error = "no file or folder to convert";
         return false;
@@ -120,11 +173,16 @@ bool ParseProjectOptions(const std::vector<std::string>& args, ProjectOptions& o
 
 const char* ProjectUsage() {
     return "Usage:\n"
-           " cmdrecast [-b | /b] inputFile outputFile\n"
+           " cmdrecast [--keep-layout] [-b | /b] inputFile outputFile\n"
            " cmdrecast [options] --output-dir DIR PATH...   convert every syntax file found into DIR\n"
            " cmdrecast [options] --check PATH...            convert in memory only; write no syntax file\n"
+           " cmdrecast [options] --diff PATH...             print what --keep-layout would change, as a diff\n"
+           " cmdrecast [options] --in-place PATH...         rewrite each file that changes, keeping its layout\n"
            "options:\n"
            "  -b, /b              batch rules (default: interactive rules)\n"
+           "  --keep-layout       change only the converted commands; every other byte stays\n"
+           "  --backup SUFFIX     with --in-place: first keep the original as NAME+SUFFIX\n"
+           "  --color WHEN        colour the diff: never, always, auto (on a terminal; default)\n"
            "  -j N, --jobs N      files converted at once (default: the number of processors)\n"
            "  --report FILE       also write the report as JSON (FILE \"-\": standard output)\n"
            "  --html FILE         also write the report as a review page (one HTML file)\n"

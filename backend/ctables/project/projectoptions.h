@@ -4,10 +4,24 @@
 #include <string>
 #include <vector>
 
+// What the run does with each file's output.
+enum class OutputMode {
+    kConvert,  // write it under the output folder
+    kCheck,    // discard it
+    kDiff,     // print the diff of the layout-keeping output against the input
+    kInPlace,  // rewrite the input with the layout-keeping output
+};
+
+enum class ColourChoice { kAuto, kAlways, kNever };
+
 struct ProjectOptions {
     bool batch = false;
-    bool check = false;          // convert in memory only
-    std::string outputDir;       // when not check
+    OutputMode mode = OutputMode::kConvert;
+    bool check = false;          // convert in memory only (mode kCheck)
+    bool keepLayout = false;     // given, or implied by --diff and --in-place
+    std::string backupSuffix;    // --in-place: keep the original as NAME+SUFFIX first
+    ColourChoice colour = ColourChoice::kAuto;  // of the diff
+    std::string outputDir;       // mode kConvert
     unsigned jobs = 0;           // 0: the number of processors
     std::string reportPath;      // empty: no report; "-": standard output
     std::string htmlPath;        // empty: no review page

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "conversionrecord.h"
+#include "projectoptions.h"
 
 enum class FileStatus { kConverted, kStopped, kError };
 
@@ -14,6 +15,10 @@ struct FileReport {
     FileStatus status = FileStatus::kConverted;
     std::string error;   // why the file could not be read or written
     ConversionRecord record;
+    // Layout-keeping modes: whether the output differs from the input, and (--diff) the
+    // unified diff to print.
+    bool changed = false;
+    std::string diff;
 };
 
 struct ProjectSummary {
@@ -27,7 +32,8 @@ struct ProjectSummary {
 };
 
 struct ProjectReport {
-    bool check = false;
+    OutputMode mode = OutputMode::kConvert;
+    bool keepLayout = false;
     bool batch = false;
     std::vector<FileReport> files;
     ProjectSummary summary;

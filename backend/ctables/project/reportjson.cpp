@@ -20,6 +20,16 @@ const char* StatusName(FileStatus status) {
     return "error";
 }
 
+const char* ModeName(OutputMode mode) {
+    switch (mode) {
+    case OutputMode::kConvert: return "convert";
+    case OutputMode::kCheck: return "check";
+    case OutputMode::kDiff: return "diff";
+    case OutputMode::kInPlace: return "in-place";
+    }
+    return "convert";
+}
+
 nlohmann::json CommandJson(const CommandOutcome& command) {
     nlohmann::json diagnostics = nlohmann::json::array();
     for (const std::string& text : command.diagnostics) diagnostics.push_back(Text(text));
@@ -34,7 +44,7 @@ nlohmann::json CommandJson(const CommandOutcome& command) {
     };
 }
 
-nlohmann::json FileJson(const FileReport& file) {
+nlohmann::json FileJson(const FileReport& file, bool changeKnown) {
     nlohmann::json commands = nlohmann::json::array();
     for (const CommandOutcome& command : file.record.commands) commands.push_back(CommandJson(command));
     nlohmann::json error = nullptr;
@@ -47,6 +57,7 @@ nlohmann::json FileJson(const FileReport& file) {
     return {
         {"input", Text(file.input)},
         {"output", TextOrNull(file.output)},
+        {"changed", changeKnown ? nlohmann::json(file.changed) : nlohmann::json(nullptr)},
         {"status", StatusName(file.status)},
         {"error", std::move(error)},
         {"stopped_at", std::move(stop)},
@@ -59,9 +70,12 @@ nlohmann::json FileJson(const FileReport& file) {
 nlohmann::json BuildReportJson(const ProjectReport& report) {
     const ProjectSummary& s = report.summary;
     nlohmann::json files = nlohmann::json::array();
-    for (const FileReport& file : report.files) files.push_back(FileJson(file));
+    // Only the diff and in-place modes compare each output with its input.
+    const bool changeKnown = report.mode == OutputMode::kDiff || report.mode == OutputMode::kInPlace;
+    for (const FileReport& file : report.files) files.push_back(FileJson(file, changeKnown));
     return {
-        {"mode", report.check ? "check" : "convert"},
+        {"mode", ModeName(report.mode)},
+        {"layout", report.keepLayout ? "kept" : "classic"},
         {"rules", report.batch ? "batch" : "interactive"},
         {"summary",
          {{"files", s.files},

@@ -73,6 +73,8 @@ bool ReviewFile::HasProblem() const {
 
 Review ReadReview(const nlohmann::json& report) {
     Review review;
+    review.mode = Text(report, "mode");
+    review.layout = Text(report, "layout");
     if (const json* summary = Member(report, "summary")) {
         review.summary.files = Number(*summary, "files");
         review.summary.tablesConverted = Number(*summary, "tables_converted");

@@ -35,6 +35,8 @@ struct ReviewSummary {
 };
 
 struct Review {
+    std::string_view mode;    // "convert", "check", "diff" or "in-place"; empty when absent
+    std::string_view layout;  // "classic" or "kept"; empty when absent
     ReviewSummary summary;
     std::vector<ReviewFile> files;
 };

@@ -57,6 +57,18 @@ void WriteCount(PageWriter& page, const char* key, const char* label, long long 
          << (bad && value > 0 ? " class=\"bad-count\"" : "") << ">" << value << "</dd></div>";
 }
 
+// How the run was made: what the reviewer compares the page with differs by mode.
+void WriteMode(PageWriter& page, const Review& review) {
+    if (review.mode.empty()) return;
+    page << "<p id=\"mode\">mode: <span data-mode=\"";
+    page.Text(review.mode);
+    page << "\">";
+    page.Text(review.mode);
+    page << "</span>";
+    if (review.layout == "kept") page << ", layout kept";
+    page << "</p>";
+}
+
 void WriteSummary(PageWriter& page, const ReviewSummary& summary, long long commands) {
     const long long failed = summary.tablesFailed + summary.igraphFailed;
     const long long problems = failed + summary.stopped + summary.errors;
@@ -236,6 +248,7 @@ bool WriteReviewPage(const nlohmann::json& report, std::ostream& out) {
             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
             "<title>Conversion review</title><style>"
          << kReviewPageStyle << "</style></head><body><header><h1>Conversion review</h1>";
+    WriteMode(page, review);
     WriteSummary(page, review.summary, commands);
     WriteFileList(page, review);
     page << "</header><div id=\"controls\" hidden><span>Show:</span>"

@@ -1,0 +1,39 @@
+// The backup is written before the file is touched, and never over an existing file, so an
+// earlier backup (perhaps the only copy of the real original) is never lost.
+#include "inplacefile.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "atomicfile/atomicfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Reason(int error) { return std::generic_category().message(error); }
+
+}  // namespace
+
+std::string RewriteInPlace(const std::string& path, const std::string& original, const std::string& bytes,
+                           const std::string& backupSuffix) {
+    std::error_code ec;
+    const fs::file_status link = fs::symlink_status(fs::path(path), ec);
+    if (ec) return "cannot be read: " + ec.message();
+    // Replacing the link by a file would cut it from the file it names; writing through it
+    // would change a file outside the tree.
+    if (fs::is_symlink(link)) return "is a symbolic link; not rewritten in place";
+    if (!backupSuffix.empty()) {
+        const std::string backup = path + backupSuffix;
+        int error = 0;
+        atomicfile::Result result = atomicfile::WriteWholeFile(backup, original, atomicfile::Mode::NoReplace, &error);
+        if (result == atomicfile::Result::Exists) return "backup " + backup + " already exists; not rewritten";
+        if (result != atomicfile::Result::Done) return "cannot write backup " + backup + ": " + Reason(error);
+        const fs::perms perms = fs::status(fs::path(path), ec).permissions();
+        if (!ec) fs::permissions(fs::path(backup), perms, ec);  // best effort: the backup stays readable anyway
+    }
+    int error = 0;
+    if (atomicfile::WriteWholeFile(path, bytes, atomicfile::Mode::Replace, &error) != atomicfile::Result::Done)
+        return "cannot write " + path + ": " + Reason(error);
+    return std::string();
+}

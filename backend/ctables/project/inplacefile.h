@@ -1,0 +1,11 @@
+// Rewriting a syntax file in place: a backup first when asked, then the new bytes through an
+// atomic replace that keeps the file's permissions.
+#pragma once
+
+#include <string>
+
+// Replaces path's content by bytes; original is its content as read, kept as path+backupSuffix
+// first when the suffix is not empty. Returns the reason when nothing was rewritten, else empty.
+// A file reached through a symbolic link, or whose backup name is taken, is left as it is.
+std::string RewriteInPlace(const std::string& path, const std::string& original, const std::string& bytes,
+                           const std::string& backupSuffix);

@@ -1,0 +1,218 @@
+// The line diff is Myers' linear-space algorithm (a shortest edit script, found through the
+// middle snake of each part), so a long file with a few changes costs little time and memory.
+#include "unifieddiff.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string_view>;
+
+// The lines of text, each with its own line end; the last one may have none.
+Lines SplitLines(const std::string& text) {
+    Lines lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t nl = text.find('\n', start);
+        std::size_t end = nl == std::string::npos ? text.size() : nl + 1;
+        lines.emplace_back(text.data() + start, end - start);
+        start = end;
+    }
+    return lines;
+}
+
+enum class Op : char { kKeep, kDelete, kInsert };
+
+class Differ {
+public:
+    Differ(const Lines& a, const Lines& b) : m_a(a), m_b(b) {
+        const std::size_t size = 2 * (a.size() + b.size()) + 3;
+        m_forward.resize(size);
+        m_backward.resize(size);
+    }
+
+    // The edit script: one operation per line of a (kept or deleted) and of b (inserted).
+    std::vector<Op> Run() {
+        Compare(0, static_cast<long>(m_a.size()), 0, static_cast<long>(m_b.size()));
+        return std::move(m_ops);
+    }
+
+private:
+    struct Snake {
+        long x, y, u, v;
+    };
+
+    void Emit(Op op, long count) { m_ops.insert(m_ops.end(), static_cast<std::size_t>(count), op); }
+
+    void Compare(long a0, long a1, long b0, long b1) {
+        long prefix = 0;
+        while (a0 + prefix < a1 && b0 + prefix < b1 && m_a[a0 + prefix] == m_b[b0 + prefix]) ++prefix;
+        Emit(Op::kKeep, prefix);
+        a0 += prefix;
+        b0 += prefix;
+        long suffix = 0;
+        while (a1 - suffix > a0 && b1 - suffix > b0 && m_a[a1 - suffix - 1] == m_b[b1 - suffix - 1]) ++suffix;
+        a1 -= suffix;
+        b1 -= suffix;
+        if (a0 == a1 || b0 == b1) {
+            Emit(Op::kDelete, a1 - a0);
+            Emit(Op::kInsert, b1 - b0);
+        } else {
+            // Both parts are not empty and differ at both ends, so each half is smaller.
+            Snake s = MiddleSnake(a0, a1, b0, b1);
+            Compare(a0, a0 + s.x, b0, b0 + s.y);
+            Emit(Op::kKeep, s.u - s.x);
+            Compare(a0 + s.u, a1, b0 + s.v, b1);
+        }
+        Emit(Op::kKeep, suffix);
+    }
+
+    // The middle snake of the shortest edit script of a[a0, a1) and b[b0, b1), in coordinates
+    // relative to a0 and b0: the part before (x, y) and the part after (u, v) are solved apart.
+    Snake MiddleSnake(long a0, long a1, long b0, long b1) {
+        const long n = a1 - a0, m = b1 - b0, delta = n - m;
+        const bool odd = (delta & 1) != 0;
+        const long offset = n + m + 1;
+        long* vf = m_forward.data() + offset;   // furthest x on each diagonal, from the start
+        long* vb = m_backward.data() + offset;  // furthest x from the end, on reversed diagonals
+        vf[1] = 0;
+        vb[1] = 0;
+        auto a = [&](long i) { return m_a[static_cast<std::size_t>(a0 + i)]; };
+        auto b = [&](long j) { return m_b[static_cast<std::size_t>(b0 + j)]; };
+        for (long d = 0; d <= (n + m + 1) / 2; ++d) {
+            for (long k = -d; k <= d; k += 2) {
+                long x = (k == -d || (k != d && vf[k - 1] < vf[k + 1])) ? vf[k + 1] : vf[k - 1] + 1;
+                long y = x - k;
+                const long sx = x, sy = y;
+                while (x < n && y < m && a(x) == b(y)) ++x, ++y;
+                vf[k] = x;
+                const long kb = delta - k;
+                if (odd && kb >= -(d - 1) && kb <= d - 1 && x + vb[kb] >= n) return {sx, sy, x, y};
+            }
+            for (long k = -d; k <= d; k += 2) {
+                long x = (k == -d || (k != d && vb[k - 1] < vb[k + 1])) ? vb[k + 1] : vb[k - 1] + 1;
+                long y = x - k;
+                const long sx = x, sy = y;
+                while (x < n && y < m && a(n - x - 1) == b(m - y - 1)) ++x, ++y;
+                vb[k] = x;
+                const long kf = delta - k;
+                if (!odd && kf >= -d && kf <= d && x + vf[kf] >= n) return {n - x, m - y, n - sx, m - sy};
+            }
+        }
+        return {0, 0, 0, 0};  // not reached: the two searches always meet
+    }
+
+    const Lines& m_a;
+    const Lines& m_b;
+    std::vector<long> m_forward, m_backward;
+    std::vector<Op> m_ops;
+};
+
+void AppendLine(std::string& out, char mark, std::string_view line) {
+    out += mark;
+    out.append(line.data(), line.size());
+    if (line.empty() || line.back() != '\n') out += "\n\\ No newline at end of file\n";
+}
+
+// "-start,count" as diff writes it: an empty range names the line before it, a count of 1 is left out.
+void AppendRange(std::string& out, char sign, std::size_t start, std::size_t count) {
+    out += sign;
+    out += std::to_string(count == 0 ? start : start + 1);
+    if (count != 1) out += ',' + std::to_string(count);
+}
+
+constexpr std::size_t kContext = 3;
+
+}  // namespace
+
+std::string UnifiedDiff(const std::string& name, const std::string& before, const std::string& after) {
+    if (before == after) return std::string();
+    const Lines a = SplitLines(before), b = SplitLines(after);
+    const std::vector<Op> ops = Differ(a, b).Run();
+
+    // Where each operation stands in a and in b.
+    std::vector<std::size_t> atA(ops.size() + 1), atB(ops.size() + 1);
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        atA[i + 1] = atA[i] + (ops[i] != Op::kInsert);
+        atB[i + 1] = atB[i] + (ops[i] != Op::kDelete);
+    }
+    std::string out = "--- a/" + name + "\n+++ b/" + name + "\n";
+    std::size_t i = 0;
+    while (i < ops.size()) {
+        while (i < ops.size() && ops[i] == Op::kKeep) ++i;
+        if (i == ops.size()) break;
+        // A hunk: from kContext kept lines before the first change to kContext after the last,
+        // taking in later changes separated by at most twice the context.
+        const std::size_t first = i >= kContext ? i - kContext : 0;
+        std::size_t last = i;  // one past the last change
+        for (std::size_t j = i; j < ops.size();) {
+            if (ops[j] != Op::kKeep) {
+                last = ++j;
+                continue;
+            }
+            std::size_t k = j;
+            while (k < ops.size() && ops[k] == Op::kKeep) ++k;
+            if (k == ops.size() || k - j > 2 * kContext) break;
+            j = k;
+        }
+        const std::size_t end = std::min(ops.size(), last + kContext);
+        out += "@@ ";
+        AppendRange(out, '-', atA[first], atA[end] - atA[first]);
+        out += ' ';
+        AppendRange(out, '+', atB[first], atB[end] - atB[first]);
+        out += " @@\n";
+        for (std::size_t j = first; j < end;) {
+            if (ops[j] == Op::kKeep) {
+                AppendLine(out, ' ', a[atA[j]]);
+                ++j;
+                continue;
+            }
+            // A run of changes: its removed lines, then its added ones.
+            std::size_t k = j;
+            while (k < end && ops[k] != Op::kKeep) ++k;
+            for (std::size_t r = j; r < k; ++r)
+                if (ops[r] == Op::kDelete) AppendLine(out, '-', a[atA[r]]);
+            for (std::size_t r = j; r < k; ++r)
+                if (ops[r] == Op::kInsert) AppendLine(out, '+', b[atB[r]]);
+            j = k;
+        }
+        i = end;
+    }
+    return out;
+}
+
+std::string ColouredDiff(const std::string& diff) {
+    std::string out;
+    out.reserve(diff.size() + diff.size() / 8);
+    std::size_t start = 0;
+    while (start < diff.size()) {
+        std::size_t nl = diff.find('\n', start);
+        std::size_t end = nl == std::string::npos ? diff.size() : nl;
+        std::string_view line(diff.data() + start, end - start);
+        // The colour ends before the line's own carriage return and line feed.
+        std::size_t textEnd = line.size();
+        if (textEnd > 0 && line[textEnd - 1] == '\r') --textEnd;
+        const char* colour = nullptr;
+        if (line.substr(0, 4) == "--- " || line.substr(0, 4) == "+++ ")
+            colour = "\033[1m";
+        else if (line.substr(0, 2) == "@@")
+            colour = "\033[36m";
+        else if (!line.empty() && line[0] == '-')
+            colour = "\033[31m";
+        else if (!line.empty() && line[0] == '+')
+            colour = "\033[32m";
+        if (colour) {
+            out += colour;
+            out.append(line.substr(0, textEnd));
+            out += "\033[m";
+            out.append(line.substr(textEnd));
+        } else {
+            out.append(line);
+        }
+        if (nl != std::string::npos) out += '\n';
+        start = end + 1;
+    }
+    return out;
+}

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# cmdrecast --diff: the diff it prints, applied with patch -p1 (and git apply) to a copy of the
+# tree in the folder where it ran, turns every file into its --keep-layout output; a tree with
+# nothing to convert gives an empty diff. The tree itself is never written.
+set -u
+program=$1
+cases=$2  # the end-to-end cases folder: its inputs make the tree
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+fail=0
+say() { echo "--- $*"; fail=1; }
+
+# A tree of every interactive case input (a batch case reads differently) plus line-end forms.
+mkdir -p tree/sub
+for dir in "$cases"/*/; do
+    name=$(basename "$dir")
+    [ -f "$dir/input.sps" ] || continue
+    grep -qE '(^| )[-/]b ' "$dir/args" 2>/dev/null && continue
+    cp "$dir/input.sps" "tree/$name.sps"
+done
+printf 'FREQ a.\r\nTABLES /TABLE = r BY q.\r\n\r\nDESC b.\r\n' >tree/sub/crlf.sps
+printf 'FREQ a.\nTABLES /TABLE = r BY q.\r\nLIST.' >tree/sub/mixed-no-final-end.sps
+printf 'FREQ a.\nTABLES /TABLE = r BY q' >tree/sub/ends-in-tables.sps
+printf '* only a comment\n\n\nFREQ a\n' >tree/sub/plain.sps
+cp -a tree before
+
+# The expected files: each converted alone with the single-file form.
+mkdir expected
+(cd tree && find . -type f -name '*.sps') | sort >files
+while IFS= read -r f; do
+    mkdir -p "expected/$(dirname "$f")"
+    "$program" --keep-layout "tree/$f" "expected/$f" >/dev/null 2>&1
+done <files
+
+"$program" --diff tree >diff.out 2>diff.err
+status=$?
+[ $status = 1 ] || say "status $status (expected 1: some case inputs stop or fail)"
+diff -r before tree >/dev/null || say "--diff changed the tree"
+grep -q '^[0-9]* files: ' diff.err || say "no summary line on standard error"
+grep -q 'files: ' diff.out && say "the summary reached standard output"
+grep -q '^--- a/tree/sub/crlf.sps$' diff.out || say "no header for tree/sub/crlf.sps"
+grep -q $'^-TABLES /TABLE = r BY q.\r$' diff.out || say "a CRLF line lost its line end in the diff"
+grep -q 'plain.sps' diff.out && say "a file without changes has a diff"
+grep -q $'\e' diff.out && say "colour without a terminal"
+
+for tool in patch git; do
+    rm -rf applied && mkdir applied && cp -a before applied/tree
+    if [ $tool = patch ]; then
+        (cd applied && patch -p1 --quiet --no-backup-if-mismatch) <diff.out >patch.log 2>&1 || { say "patch failed"; head patch.log; }
+    else
+        command -v git >/dev/null || continue
+        (cd applied && git apply --unsafe-paths -p1 -) <diff.out >patch.log 2>&1 || { say "git apply failed"; head patch.log; }
+    fi
+    while IFS= read -r f; do
+        cmp -s "expected/$f" "applied/tree/$f" || say "$tool: $f is not its --keep-layout output"
+    done <files
+done
+
+# Nothing to convert: no diff at all.
+mkdir -p quiet
+printf 'FREQ a.\r\n\r\nDESC b\n' >quiet/a.sps
+"$program" --diff quiet >quiet.out 2>quiet.err
+[ $? = 0 ] && [ ! -s quiet.out ] || say "a tree with nothing to convert gave a diff or a status"
+[ "$(cat quiet.err)" = "1 file: TABLES 0 converted, 0 not converted; IGRAPH 0 converted, 0 not converted; 0 stopped; 0 in error" ] ||
+    say "summary line: $(cat quiet.err)"
+
+# Colour only when asked (or on a terminal).
+"$program" --diff --color=always tree/sub/crlf.sps >colour.out 2>/dev/null
+grep -q $'^\e\\[31m-TABLES /TABLE = r BY q.\e\\[m\r$' colour.out || say "no red removed line with --color=always"
+
+[ $fail = 0 ] && echo "ok: --diff applied with patch -p1 and git apply gives the --keep-layout outputs"
+exit $fail
