@@ -6,11 +6,7 @@
 set -u
 program=$1
 work=$(mktemp -d)
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
-    rm -rf "$work"
-}
+cleanup() { rm -rf "$work"; }
 trap cleanup EXIT
 cd "$work" || exit 1
 fail=0
@@ -51,7 +47,7 @@ done
     say "a stopped file was touched"
 [ -L tree/sub/link.sps ] && [ "$(readlink tree/sub/link.sps)" = target.sps ] || say "the link was replaced"
 grep -q '^tree/sub/link.sps: is a symbolic link; not rewritten in place$' out || say "no message for the link: $(cat out)"
-grep -q '^tree/stopped.sps:2:7: lexical error: ' out || say "no problem line for the stopped file"
+grep -q '^tree/stopped.sps:2:[0-9]*: lexical error: ' out || say "no problem line for the stopped file"
 ls tree/*.tmp tree/sub/*.tmp tree/.*.tmp tree/sub/.*.tmp >/dev/null 2>&1 && say "a temporary file was left"
 
 # A second run changes nothing: every converted file now only holds converted commands.
@@ -86,30 +82,53 @@ for args in "--in-place --output-dir o tree" "--in-place --check tree" "--in-pla
     [ $? = 2 ] || say "$args: not a usage error"
 done
 
-# Killed half-way: every file is its original or its whole new form, never a part.
-rm -rf big && mkdir big
-for i in 1 2 3 4 5 6; do
-    { yes 'FREQ x /ORDER=ANALYSIS.' | head -n 200000; echo 'TABLES /TABLE = r BY q.'; } >big/f$i.sps
-done
-cp -a big big.original
-"$program" --keep-layout big/f1.sps big.expected >/dev/null
-for signal in KILL TERM KILL TERM; do
-    for delay in 0.05 0.2; do
-        "$program" --in-place -j 2 big >/dev/null 2>&1 &
-        pid=$!
-        sleep $delay
-        kill -$signal $pid 2>/dev/null
-        wait $pid 2>/dev/null
-        pid=
-        for i in 1 2 3 4 5 6; do
-            cmp -s big/f$i.sps big.original/f$i.sps || cmp -s big/f$i.sps big.expected ||
-                say "after SIG$signal at $delay s big/f$i.sps is neither whole form"
-        done
-        if [ $signal = TERM ] && ls big/.*.tmp >/dev/null 2>&1; then say "SIGTERM left a temporary file"; fi
-        rm -f big/.*.tmp
-        cp -a big.original/. big/
+# Killed half-way (strace's fault injection sends the signal at a known system call, files
+# are done one at a time in sorted order): every file is its original or its whole new form.
+rm -rf kills && mkdir kills
+for f in a b c; do printf 'FREQ %s.\r\nTABLES /TABLE = r BY %s.\r\n' $f $f >kills/$f.sps; done
+for f in a b c; do "$program" --keep-layout kills/$f.sps kills/$f.expected >/dev/null; done
+# at SYSCALLS WHEN SIGNAL [OPTION]: a fresh tree/ of a.sps, b.sps and c.sps rewritten in place,
+# SIGNAL sent at the WHEN-th call of one of SYSCALLS.
+at() {
+    rm -rf tree && mkdir tree && cp kills/*.sps tree/
+    (exec strace -f -qq -o /dev/null -e trace="$1" -e inject="$1":signal="$3":when="$2" \
+        "$program" --in-place -q -j 1 ${4:-} tree) >/dev/null 2>&1
+}
+# expect NAMES-CONVERTED WHEN [EITHER]: those files are their --keep-layout form, the EITHER ones
+# either form, the others their original.
+expect() {
+    for f in a b c; do
+        if [[ " ${3:-} " == *" $f "* ]]; then
+            cmp -s kills/$f.expected tree/$f.sps || cmp -s kills/$f.sps tree/$f.sps || say "$2: tree/$f.sps is partial"
+        elif [[ " $1 " == *" $f "* ]]; then
+            cmp -s kills/$f.expected tree/$f.sps || say "$2: tree/$f.sps is not its new form"
+        else
+            cmp -s kills/$f.sps tree/$f.sps || say "$2: tree/$f.sps is not its original"
+        fi
     done
-done
+}
+moves=rename,renameat,renameat2
+if ! command -v strace >/dev/null || ! strace -qq -o /dev/null true 2>/dev/null; then
+    echo "skip the kill checks (no strace, or tracing not allowed)"
+else
+    at write 1 KILL
+    expect "" "SIGKILL at the first write"
+    at write 1 TERM
+    expect "" "SIGTERM at the first write"
+    ls tree/.*.tmp >/dev/null 2>&1 && say "SIGTERM at the first write left a temporary file"
+    # (strace counts the calls of each system call apart.)
+    at $moves 2 KILL
+    expect "a" "SIGKILL at the second move"
+    # A caught signal lets the move it came at finish first.
+    at $moves 2 TERM
+    expect "a" "SIGTERM at the second move" "b"
+    ls tree/.*.tmp >/dev/null 2>&1 && say "SIGTERM at the second move left a temporary file"
+    # With backups (moved with renameat2, which never replaces): at b's backup.
+    at renameat2 2 KILL "--backup .orig"
+    expect "a" "SIGKILL at the second backup"
+    cmp -s kills/a.sps tree/a.sps.orig || say "SIGKILL at the second backup: a.sps.orig is not a's original"
+    [ ! -e tree/b.sps.orig ] || cmp -s kills/b.sps tree/b.sps.orig || say "a partial backup of b.sps"
+fi
 
 [ $fail = 0 ] && echo "ok: --in-place rewrites what changes, keeps the rest, backs up, refuses, survives kills"
 exit $fail

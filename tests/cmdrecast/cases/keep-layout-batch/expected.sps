@@ -1,0 +1,30 @@
+COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
+ *TABLES /TABLE = r BY q
+ *  /STATISTICS = COUNT
+ *.
+COMMENT -- End commenting out TABLES command.
+COMMENT -- Begin CTABLES command.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE r[C] BY q[C][COUNT]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /SLABELS POSITION=COLUMN.
+COMMENT -- End CTABLES command.
+
+FREQ x
++DESC y
+   
+  more
+COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
+ *TABLES /TABLE = s BY t
+ *.
+COMMENT -- End commenting out TABLES command.
+COMMENT -- Begin CTABLES command.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE s[C] BY t[C]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /SLABELS VISIBLE=NO.
+COMMENT -- End CTABLES command.

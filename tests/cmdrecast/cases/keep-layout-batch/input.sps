@@ -1,0 +1,8 @@
+TABLES /TABLE = r BY q
+  /STATISTICS = COUNT
+
+FREQ x
++DESC y
+   
+  more
+TABLES /TABLE = s BY t

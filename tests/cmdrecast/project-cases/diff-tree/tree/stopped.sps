@@ -1,0 +1,3 @@
+TABLES /TABLE = r BY q.
+TITLE "open.
+TABLES /TABLE = s BY t.

@@ -1,0 +1,5 @@
+﻿FREQ a.
+IGRAPH /X1=VAR(a) /BAR.
+	DESC b
+
+LIST.

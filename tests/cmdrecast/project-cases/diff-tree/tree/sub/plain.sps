@@ -1,0 +1,6 @@
+* nothing to convert  
+
+
+FREQ a
+
+DESC b.	/* note */
