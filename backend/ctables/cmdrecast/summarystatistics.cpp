@@ -199,7 +199,8 @@ void AddCaseCount(const TbTrParseNode* marker, const std::vector<StatItem>& item
     text.erase(text.find_last_not_of(" \t\r\n") + 1);
     statistic.Append(text);
     for (const StatItem& item : items) {
-        const TbTrParseNode* format = item.argument != nullptr ? item.argument->GetChild(1) : nullptr;
+        const TbTrParseNode* format =
+            item.argument != nullptr ? item.argument->GetChild(1) : nullptr;
         if (format == nullptr || !NamesVariable(item, UpperName(declaration))) continue;
         statistic.Append(",");
         statistic.Append(UpperName(format));

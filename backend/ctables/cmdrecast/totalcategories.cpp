@@ -159,8 +159,7 @@ bool ProcessDimensionTotals(TbTrParseNode* table, unsigned d, TotalsTable& total
             if (nest == nullptr) {
                 if (!MarkCaseCount(variable, reference, declaration, table))
                     return Fail(kStacksWithScale, reference);
-            } else if (!AssociateTotal(nest->GetChild(1), totals, reference, declaration,
-                                       table)) {
+            } else if (!AssociateTotal(nest->GetChild(1), totals, reference, declaration, table)) {
                 return false;
             }
         } else if (!IsTotalType(type)) {
@@ -174,7 +173,8 @@ bool CheckCaseCounts(TbTrParseNode* table, int summaryDim) {
     for (std::uint32_t d = 0; d < table->GetChildCount(); ++d) {
         if (static_cast<int>(d) + 1 == summaryDim) continue;
         for (const TbTrParseNode* leaf : Leaves(table->GetChild(d))) {
-            const TbTrParseNode* marker = leaf->GetNodeType() == SP_VARNAME ? leaf->GetChild(1) : nullptr;
+            const TbTrParseNode* marker =
+                leaf->GetNodeType() == SP_VARNAME ? leaf->GetChild(1) : nullptr;
             if (marker != nullptr && LookupVariableType(table, UpperName(leaf)) == TB_OBSERVATION)
                 return Fail(kStacksWithScale, marker);
         }
