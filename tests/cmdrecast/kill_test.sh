@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # A conversion stopped half-way leaves the previous output file whole: cmdrecast reads its
 # input from a FIFO this script writes part of, so it is surely in the middle of the
-# conversion (its new output partly written) when it is killed.
+# conversion (its new output partly written) when it is killed. The same for the
+# layout-keeping output (--keep-layout), written through the same output layer.
 set -u
 program=$1
+layout=${2:-}
 work=$(mktemp -d)
 pid=
 cleanup() {
@@ -19,7 +21,7 @@ printf 'FREQ previous.\n' >previous.sps
 yes 'FREQ x /ORDER=ANALYSIS.' | head -n 100000 >first-part.sps
 printf 'DESC y.\n' >last-part.sps
 cat first-part.sps last-part.sps >whole.sps
-"$program" whole.sps expected.sps >/dev/null || { echo "--- the plain conversion failed"; exit 1; }
+"$program" $layout whole.sps expected.sps >/dev/null || { echo "--- the plain conversion failed"; exit 1; }
 
 # Starts a conversion into out.sps (holding the previous output) from a FIFO that has been
 # given the first part only, and waits until the new output has reached its temporary file.
@@ -28,7 +30,7 @@ start() {
     cp previous.sps out.sps
     mkfifo in.fifo
     exec 3<>in.fifo
-    "$program" in.fifo out.sps >/dev/null 3>&- &
+    "$program" $layout in.fifo out.sps >/dev/null 3>&- &
     pid=$!
     cat first-part.sps >&3
     for _ in $(seq 200); do
@@ -71,5 +73,5 @@ if ls .out.sps.*.tmp >/dev/null 2>&1; then
     echo "--- a completed conversion left a temporary file"
     fail=1
 fi
-[ $fail = 0 ] && echo "ok: the previous output survives SIGKILL and SIGTERM; completion replaces it"
+[ $fail = 0 ] && echo "ok${layout:+ ($layout)}: the previous output survives SIGKILL and SIGTERM; completion replaces it"
 exit $fail

@@ -99,4 +99,25 @@ TEST(ReviewPage, CodeKeepsLeadingLineBreakAndFileNumbersMakeAnchors) {
     EXPECT_NE(html.find("<li>a.sps</li>"), std::string::npos);
 }
 
+TEST(ReviewPage, NamesTheMode) {
+    struct Case {
+        nlohmann::json report;
+        const char* shown;  // empty: no mode line
+    };
+    const Case cases[] = {
+        {{{"mode", "in-place"}, {"layout", "kept"}}, "<p id=\"mode\">mode: <span data-mode=\"in-place\">in-place</span>, layout kept</p>"},
+        {{{"mode", "check"}, {"layout", "classic"}}, "<p id=\"mode\">mode: <span data-mode=\"check\">check</span></p>"},
+        {{{"mode", "<b>"}}, "<span data-mode=\"&lt;b&gt;\">&lt;b&gt;</span>"},
+        {nlohmann::json::object(), ""},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream page;
+        ASSERT_TRUE(WriteReviewPage(c.report, page));
+        if (*c.shown)
+            EXPECT_NE(page.str().find(c.shown), std::string::npos) << c.shown;
+        else
+            EXPECT_EQ(page.str().find("id=\"mode\""), std::string::npos);
+    }
+}
+
 }  // namespace
