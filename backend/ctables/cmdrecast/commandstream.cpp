@@ -226,8 +226,13 @@ std::string CommandStream::TakeRaw(RawUpTo upTo) {
     if (upTo == RawUpTo::kCommandEnd) mark = m_commandEnd;
     mark = std::min(std::max(mark, m_rawBase), m_rawBase + m_raw.size());
     const std::size_t n = mark - m_rawBase;
-    std::string taken = m_raw.substr(0, n);
-    m_raw.erase(0, n);
+    std::string taken;
+    if (n == m_raw.size()) {
+        taken.swap(m_raw);  // the common case: no copy
+    } else {
+        taken = m_raw.substr(0, n);
+        m_raw.erase(0, n);
+    }
     m_rawBase = mark;
     return taken;
 }

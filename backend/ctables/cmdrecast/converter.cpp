@@ -212,7 +212,8 @@ int RunConverter(int argc, char** argv) {
     // A regular file is written beside the target and moved over it only when complete, so a
     // kill or a crash meanwhile leaves the previous output whole; devices and pipes are direct.
     atomicfile::AtomicFile file;
-    if (file.Open(outputPath, atomicfile::Mode::Replace, true) != atomicfile::Result::Done) {
+    // Text mode, as the output was always written, unless every byte is the input's own.
+    if (file.Open(outputPath, atomicfile::Mode::Replace, !keepLayout) != atomicfile::Result::Done) {
         PrintFileError(msg::kErrorOpeningOutput, outputPath);
         return 1;
     }

@@ -101,7 +101,7 @@ FileReport ConvertProjectFile(const PlannedFile& planned, const FileJob& job) {
         if (SameFile(planned.input.c_str(), planned.output.c_str()))
             return Failed(std::move(report), "output " + planned.output + " is the input file; not converted");
         atomicfile::AtomicFile file;
-        if (file.Open(planned.output, atomicfile::Mode::Replace, true) != atomicfile::Result::Done)
+        if (file.Open(planned.output, atomicfile::Mode::Replace, !job.keepLayout) != atomicfile::Result::Done)
             return Failed(std::move(report), "cannot write " + planned.output + ": " + SystemReason(file.Error()));
         bool written = false;
         report.record = ConvertToFile(input, file.File(), options, written);
