@@ -35,7 +35,7 @@ before_plain=$(stamp tree/plain.sps)
 before_stopped=$(stamp tree/stopped.sps)
 before_link=$(stamp tree/sub/link.sps)
 
-"$program" --in-place tree/crlf.sps tree/plain.sps tree/stopped.sps tree/sub >out 2>err
+"$program" --in-place --report report.json tree/crlf.sps tree/plain.sps tree/stopped.sps tree/sub >out 2>err
 status=$?
 [ $status = 1 ] || say "status $status (expected 1: a file stopped, a link refused)"
 for f in crlf.sps sub/graph.sps sub/target.sps; do
@@ -48,6 +48,12 @@ done
 [ -L tree/sub/link.sps ] && [ "$(readlink tree/sub/link.sps)" = target.sps ] || say "the link was replaced"
 grep -q '^tree/sub/link.sps: is a symbolic link; not rewritten in place$' out || say "no message for the link: $(cat out)"
 grep -q '^tree/stopped.sps:2:[0-9]*: lexical error: ' out || say "no problem line for the stopped file"
+# The report names the mode and what was rewritten.
+jq -r '.mode, .layout, (.files[] | "\(.input) \(.status) \(.changed) \(.output)")' report.json >report.txt
+printf '%s\n' in-place kept "tree/crlf.sps converted true tree/crlf.sps" "tree/plain.sps converted false null" \
+    "tree/stopped.sps stopped false null" "tree/sub/graph.sps converted true tree/sub/graph.sps" \
+    "tree/sub/link.sps error false null" "tree/sub/target.sps converted true tree/sub/target.sps" >report.want
+cmp -s report.want report.txt || { say "the report:"; diff report.want report.txt; }
 ls tree/*.tmp tree/sub/*.tmp tree/.*.tmp tree/sub/.*.tmp >/dev/null 2>&1 && say "a temporary file was left"
 
 # A second run changes nothing: every converted file now only holds converted commands.

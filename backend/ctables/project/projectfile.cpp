@@ -54,8 +54,9 @@ FileReport CompareWithInput(FileReport report, std::ifstream& input, const FileJ
     if (!report.changed) return report;
     if (job.mode == OutputMode::kDiff) {
         report.diff = UnifiedDiff(report.input, original, bytes);
-    } else if (!report.record.stopped) {
-        // A stopped file is left as it is: its rest was not converted.
+    } else if (report.record.stopped) {
+        report.changed = false;  // left as it is: its rest was not converted
+    } else {
         std::string reason = RewriteInPlace(report.input, original, bytes, job.backupSuffix);
         if (!reason.empty()) {
             report.changed = false;

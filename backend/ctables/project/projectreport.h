@@ -15,8 +15,8 @@ struct FileReport {
     FileStatus status = FileStatus::kConverted;
     std::string error;   // why the file could not be read or written
     ConversionRecord record;
-    // Layout-keeping modes: whether the output differs from the input, and (--diff) the
-    // unified diff to print.
+    // --diff: whether the file has a diff, and the diff to print; --in-place: whether the
+    // file was rewritten.
     bool changed = false;
     std::string diff;
 };
