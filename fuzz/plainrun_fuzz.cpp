@@ -1,6 +1,8 @@
 // Plain runs against the command-by-command path: every input is converted both ways, under
 // interactive rules, and must give the same output bytes and the same record (counts, stop
-// line, column and text, every converted command). Any difference aborts.
+// line, column and text, every converted command). Any difference aborts. The layout-keeping
+// output too is the same both ways, and where nothing was converted or stopped it is the
+// input itself.
 // A first byte from 0xC0 up puts the rest of the input across the boundary between two reads
 // of the input, (byte - 0xC0) * 2 bytes before it, behind a block of inline data.
 #include <cstddef>
@@ -25,7 +27,7 @@ struct Result {
     ConversionRecord record;
 };
 
-Result Convert(const std::string& text, bool plainRuns) {
+Result Convert(const std::string& text, bool plainRuns, bool keepLayout = false) {
     Result result;
     char* buffer = nullptr;
     std::size_t size = 0;
@@ -34,6 +36,7 @@ Result Convert(const std::string& text, bool plainRuns) {
     std::istringstream input(text);
     ConvertOptions options;
     options.copyPlainRuns = plainRuns;
+    options.keepLayout = keepLayout;
     bool written = false;
     result.record = ConvertToFile(input, file, options, written);
     std::fclose(file);
@@ -98,5 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         a.counts.igraphFailed != b.counts.igraphFailed || a.commands.size() != b.commands.size())
         Differ("counts");
     for (std::size_t i = 0; i < a.commands.size(); ++i) SameOutcome(a.commands[i], b.commands[i]);
+
+    const Result layout = Convert(text, true, true);
+    if (layout.bytes != Convert(text, false, true).bytes) Differ("layout-keeping output bytes");
+    if (layout.record.commands.size() != a.commands.size() || layout.record.stopped != a.stopped)
+        Differ("layout-keeping record");
+    if (a.commands.empty() && !a.stopped && layout.bytes != text) Differ("layout kept, yet the input changed");
     return 0;
 }
