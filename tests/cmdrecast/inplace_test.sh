@@ -21,6 +21,7 @@ make_tree() {
     printf 'TABLES /TABLE = r BY q.\nTITLE "open.\nTABLES /TABLE = s BY t.\n' >tree/stopped.sps
     printf 'TABLES /TABLE = r BY q.\n' >tree/sub/target.sps
     ln -s target.sps tree/sub/link.sps
+    mkdir tree/real && printf 'TABLES /TABLE = r BY q.\n' >tree/real/r.sps && ln -s real tree/linked
     chmod 640 tree/crlf.sps
     chmod 755 tree/sub/graph.sps
     touch -d '2001-02-03 04:05:06' tree/*.sps tree/sub/*.sps
@@ -35,7 +36,7 @@ before_plain=$(stamp tree/plain.sps)
 before_stopped=$(stamp tree/stopped.sps)
 before_link=$(stamp tree/sub/link.sps)
 
-"$program" --in-place --report report.json tree/crlf.sps tree/plain.sps tree/stopped.sps tree/sub >out 2>err
+"$program" --in-place --report report.json tree/crlf.sps tree/plain.sps tree/stopped.sps tree/sub tree/linked/r.sps >out 2>err
 status=$?
 [ $status = 1 ] || say "status $status (expected 1: a file stopped, a link refused)"
 for f in crlf.sps sub/graph.sps sub/target.sps; do
@@ -47,10 +48,14 @@ done
     say "a stopped file was touched"
 [ -L tree/sub/link.sps ] && [ "$(readlink tree/sub/link.sps)" = target.sps ] || say "the link was replaced"
 grep -q '^tree/sub/link.sps: is a symbolic link; not rewritten in place$' out || say "no message for the link: $(cat out)"
+grep -q '^tree/linked/r.sps: is reached through the symbolic link tree/linked; not rewritten in place$' out ||
+    say "no message for a file reached through a linked folder: $(cat out)"
+cmp -s original/real/r.sps tree/real/r.sps || say "a file reached through a linked folder was rewritten"
 grep -q '^tree/stopped.sps:2:[0-9]*: lexical error: ' out || say "no problem line for the stopped file"
 # The report names the mode and what was rewritten.
 jq -r '.mode, .layout, (.files[] | "\(.input) \(.status) \(.changed) \(.output)")' report.json >report.txt
-printf '%s\n' in-place kept "tree/crlf.sps converted true tree/crlf.sps" "tree/plain.sps converted false null" \
+printf '%s\n' in-place kept "tree/crlf.sps converted true tree/crlf.sps" "tree/linked/r.sps error false null" \
+    "tree/plain.sps converted false null" \
     "tree/stopped.sps stopped false null" "tree/sub/graph.sps converted true tree/sub/graph.sps" \
     "tree/sub/link.sps error false null" "tree/sub/target.sps converted true tree/sub/target.sps" >report.want
 cmp -s report.want report.txt || { say "the report:"; diff report.want report.txt; }
@@ -58,7 +63,7 @@ ls tree/*.tmp tree/sub/*.tmp tree/.*.tmp tree/sub/.*.tmp >/dev/null 2>&1 && say 
 
 # A second run changes nothing: every converted file now only holds converted commands.
 make_tree
-rm tree/sub/link.sps tree/stopped.sps
+rm tree/sub/link.sps tree/linked tree/stopped.sps
 "$program" --in-place -q tree >/dev/null 2>&1 || say "first run of the rerun check failed"
 find tree -type f -exec stat -c '%n %Y' {} + | sort >stamps.1
 sleep 1.1
@@ -68,7 +73,7 @@ cmp -s stamps.1 stamps.2 || say "a second run touched files"
 
 # --backup keeps the original; a taken backup name refuses that file only.
 make_tree
-rm tree/sub/link.sps tree/stopped.sps
+rm tree/sub/link.sps tree/linked tree/stopped.sps
 printf 'earlier backup\n' >tree/crlf.sps.orig
 touch -d '2001-02-03 04:05:06' tree/crlf.sps
 before_crlf=$(stamp tree/crlf.sps)
@@ -97,8 +102,9 @@ for f in a b c; do "$program" --keep-layout kills/$f.sps kills/$f.expected >/dev
 # SIGNAL sent at the WHEN-th call of one of SYSCALLS.
 at() {
     rm -rf tree && mkdir tree && cp kills/*.sps tree/
-    (exec strace -f -qq -o /dev/null -e trace="$1" -e inject="$1":signal="$3":when="$2" \
-        "$program" --in-place -q -j 1 ${4:-} tree) >/dev/null 2>&1
+    # The outer braces keep the shell's notice of the signal death off the log.
+    { (exec strace -f -qq -o /dev/null -e trace="$1" -e inject="$1":signal="$3":when="$2" \
+        "$program" --in-place -q -j 1 ${4:-} tree) >/dev/null 2>&1; } 2>/dev/null
 }
 # expect NAMES-CONVERTED WHEN [EITHER]: those files are their --keep-layout form, the EITHER ones
 # either form, the others their original.

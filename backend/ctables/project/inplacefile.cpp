@@ -13,6 +13,17 @@ namespace {
 
 std::string Reason(int error) { return std::generic_category().message(error); }
 
+// The first folder of path, as written, that is a symbolic link; empty when none is.
+std::string LinkedFolder(const fs::path& path) {
+    fs::path prefix;
+    for (const fs::path& part : path.parent_path()) {
+        prefix /= part;
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(prefix, ec))) return prefix.string();
+    }
+    return std::string();
+}
+
 }  // namespace
 
 std::string RewriteInPlace(const std::string& path, const std::string& original, const std::string& bytes,
@@ -23,6 +34,8 @@ std::string RewriteInPlace(const std::string& path, const std::string& original,
     // Replacing the link by a file would cut it from the file it names; writing through it
     // would change a file outside the tree.
     if (fs::is_symlink(link)) return "is a symbolic link; not rewritten in place";
+    const std::string folder = LinkedFolder(fs::path(path));
+    if (!folder.empty()) return "is reached through the symbolic link " + folder + "; not rewritten in place";
     if (!backupSuffix.empty()) {
         const std::string backup = path + backupSuffix;
         int error = 0;

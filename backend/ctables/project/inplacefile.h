@@ -6,6 +6,7 @@
 
 // Replaces path's content by bytes; original is its content as read, kept as path+backupSuffix
 // first when the suffix is not empty. Returns the reason when nothing was rewritten, else empty.
-// A file reached through a symbolic link, or whose backup name is taken, is left as it is.
+// A file reached through a symbolic link (itself or a folder of its path as written), or whose
+// backup name is taken, is left as it is.
 std::string RewriteInPlace(const std::string& path, const std::string& original, const std::string& bytes,
                            const std::string& backupSuffix);
