@@ -1,6 +1,7 @@
 // Plain runs against the command-by-command path: every input is converted both ways, under
 // interactive rules, and must give the same output bytes and the same record (counts, stop
-// line, column and text, every converted command). Any difference aborts. The layout-keeping
+// line, column and text, every converted command). Any difference aborts. Program and GPL blocks
+// are never plain: the fast walk leaves them whole to the command stream. The layout-keeping
 // output too is the same both ways, and where nothing was converted or stopped it is the
 // input itself.
 // A first byte from 0xC0 up puts the rest of the input across the boundary between two reads

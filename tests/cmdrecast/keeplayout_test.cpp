@@ -170,6 +170,7 @@ TEST(KeepLayout, RealFileFormsComeBack) {
         {"batch, a blank-only continuation line", "TABLES /TABLE = r\n  \n  BY q\nFREQ x\n", true},
         {"inline data", "DATA LIST / x 1-2.\r\nBEGIN DATA\r\n01\r\n\r\n02\r\nEND DATA.\r\nTABLES /TABLE = x BY x.\r\n", false},
         {"macro body", "DEFINE !t ()\n\nTABLES /TABLE = a BY b.\n\n!ENDDEFINE.\n\n!t.\nTABLES /TABLE = a BY b.\n", false},
+        {"program block", "BEGIN PROGRAM.\r\nimport x\r\n\r\n  y = 1 .\r\nEND PROGRAM.\r\nTABLES /TABLE = r BY q.\r\n", false},
         {"blank lines only", "\n \r\n\t\n", false},
         {"empty", "", false},
     };

@@ -66,6 +66,9 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
     const CommandCheck check = CheckCommand(text.c_str(), text.size(), batch, 0);
     if (check.failed) throw check.error;
     int kind = KOVATokenSequence::CommandKindOf(check.kind);
+    // Only a BEGIN PROGRAM or BEGIN GPL line opens a block (the stream hands those over whole);
+    // with the two words on two lines it is an ordinary command.
+    if (kind == 4) kind = 0;
     bool syntax = kind == 0 && check.count > 0;
     bool tables = syntax && check.heads[0].Matches("TABLES", 3);
     bool igraph = syntax && !tables && check.heads[0].Matches("IGRAPH", 3);
@@ -124,7 +127,9 @@ ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const 
             const std::string& text = stream.GetCommandText();
             const std::string& trailing = stream.GetTrailingText();
             startLine = stream.GetStartLine();
-            if (firstCommand && StartsWithByteOrderMark(text)) {
+            if (stream.IsVerbatimBlock()) {
+                policy->VerbatimBlock(text);
+            } else if (firstCommand && StartsWithByteOrderMark(text)) {
                 // The mark goes to the front of the output, not into the command.
                 policy->ByteOrderMark(text.substr(0, 3));
                 ConvertCommand(*policy, text.substr(3), trailing, startLine, options, record);

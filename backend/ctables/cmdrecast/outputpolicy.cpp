@@ -35,6 +35,11 @@ public:
             WriteCommandText(m_output, text, 0, trailing);
         }
     }
+    void VerbatimBlock(const std::string& text) override {
+        // Blank ones and all, with no period added and nothing looked at.
+        BlankLinesKept lines(m_output);
+        m_output.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
     std::ostream& BeginFramed() override { return m_output; }
     void EndFramed() override {}
     void Stopped(const std::string& headline, const std::string& detail) override {
@@ -58,6 +63,9 @@ public:
     }
     void ByteOrderMark(const std::string&) override {}  // it is among the command's own bytes
     void CopiedCommand(const std::string&, const std::string&, int) override {
+        Copy(m_stream.TakeRaw(CommandStream::RawUpTo::kCommandEnd));
+    }
+    void VerbatimBlock(const std::string&) override {
         Copy(m_stream.TakeRaw(CommandStream::RawUpTo::kCommandEnd));
     }
     std::ostream& BeginFramed() override {

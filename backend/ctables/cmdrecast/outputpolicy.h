@@ -21,6 +21,8 @@ public:
     // A command written back as it stands. kind is the command kind (3: inline data); text and
     // trailing as the command stream gives them.
     virtual void CopiedCommand(const std::string& text, const std::string& trailing, int kind) = 0;
+    // A program or GPL block: another language's lines, written as they stand.
+    virtual void VerbatimBlock(const std::string& text) = 0;
     // A converted command's framed block (commented-out original, replacement, diagnostics) is
     // written to the stream BeginFramed returns, and is complete at EndFramed.
     virtual std::ostream& BeginFramed() = 0;
