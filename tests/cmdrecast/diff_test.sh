@@ -23,11 +23,12 @@ printf 'FREQ a.\r\nTABLES /TABLE = r BY q.\r\n\r\nDESC b.\r\n' >tree/sub/crlf.sp
 printf 'FREQ a.\nTABLES /TABLE = r BY q.\r\nLIST.' >tree/sub/mixed-no-final-end.sps
 printf 'FREQ a.\nTABLES /TABLE = r BY q' >tree/sub/ends-in-tables.sps
 printf '* only a comment\n\n\nFREQ a\n' >tree/sub/plain.sps
+printf 'TABLES /TABLE = r BY q.\n' >"tree/sub/a name with blanks.sps"
 cp -a tree before
 
 # The expected files: each converted alone with the single-file form.
 mkdir expected
-(cd tree && find . -type f -name '*.sps') | sort >files
+(cd tree && find . -type f -name '*.sps') | LC_ALL=C sort >files
 while IFS= read -r f; do
     mkdir -p "expected/$(dirname "$f")"
     "$program" --keep-layout "tree/$f" "expected/$f" >/dev/null 2>&1

@@ -55,6 +55,11 @@ TEST(UnifiedDiff, LineEndsAsTheFileHasThem) {
               "--- a/a\n+++ b/a\n@@ -1,2 +1,2 @@\n x\n-y\n\\ No newline at end of file\n+y\n");
 }
 
+TEST(UnifiedDiff, ANameWithABlankEndsInATab) {
+    EXPECT_EQ(UnifiedDiff("d/my file.sps", "a\n", "b\n"),
+              "--- a/d/my file.sps\t\n+++ b/d/my file.sps\t\n@@ -1 +1 @@\n-a\n+b\n");
+}
+
 TEST(UnifiedDiff, ShortestScriptOnALongFile) {
     // Two small changes far apart in a long file: exactly two hunks of seven lines.
     const std::string before = Numbered(1, 5000);

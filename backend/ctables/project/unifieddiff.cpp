@@ -138,7 +138,9 @@ std::string UnifiedDiff(const std::string& name, const std::string& before, cons
         atA[i + 1] = atA[i] + (ops[i] != Op::kInsert);
         atB[i + 1] = atB[i] + (ops[i] != Op::kDelete);
     }
-    std::string out = "--- a/" + name + "\n+++ b/" + name + "\n";
+    // A tab ends a name that holds a blank, as patch reads names up to white space otherwise.
+    const std::string end = name.find_first_of(" \t") != std::string::npos ? "\t\n" : "\n";
+    std::string out = "--- a/" + name + end + "+++ b/" + name + end;
     std::size_t i = 0;
     while (i < ops.size()) {
         while (i < ops.size() && ops[i] == Op::kKeep) ++i;
