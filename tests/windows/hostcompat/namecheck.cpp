@@ -5,10 +5,12 @@
 // Prints one line per failed check; the exit status is the number of failures.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "atomicfile/atomicfile.h"
 #include "hostcompat/filenames.h"
@@ -91,6 +93,9 @@ int main(int argc, char** argv) {
         while (FindNextFileW(search, &found));
         FindClose(search);
     }
-    Check(names.size() == 4, "the long folder lists its entries");
+    // ".", "..", the two files and the folder made through the relative name.
+    std::sort(names.begin(), names.end());
+    Check(names == std::vector<std::string>{".", "..", u8"Größe.sps", u8"Έρευνα", u8"표.sps"},
+          "the long folder lists its entries by their names");
     return g_failures;
 }
