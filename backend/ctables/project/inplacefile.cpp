@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "atomicfile/atomicfile.h"
+#include "hostcompat/filenames.h"
 
 namespace fs = std::filesystem;
 
@@ -19,7 +20,7 @@ std::string LinkedFolder(const fs::path& path) {
     for (const fs::path& part : path.parent_path()) {
         prefix /= part;
         std::error_code ec;
-        if (fs::is_symlink(fs::symlink_status(prefix, ec))) return prefix.string();
+        if (fs::is_symlink(fs::symlink_status(prefix, ec))) return hostcompat::NameOf(prefix);
     }
     return std::string();
 }
@@ -29,12 +30,13 @@ std::string LinkedFolder(const fs::path& path) {
 std::string RewriteInPlace(const std::string& path, const std::string& original, const std::string& bytes,
                            const std::string& backupSuffix) {
     std::error_code ec;
-    const fs::file_status link = fs::symlink_status(fs::path(path), ec);
+    const fs::path file = hostcompat::SystemPath(path);
+    const fs::file_status link = fs::symlink_status(file, ec);
     if (ec) return "cannot be read: " + ec.message();
     // Replacing the link by a file would cut it from the file it names; writing through it
     // would change a file outside the tree.
     if (fs::is_symlink(link)) return "is a symbolic link; not rewritten in place";
-    const std::string folder = LinkedFolder(fs::path(path));
+    const std::string folder = LinkedFolder(file);
     if (!folder.empty()) return "is reached through the symbolic link " + folder + "; not rewritten in place";
     if (!backupSuffix.empty()) {
         const std::string backup = path + backupSuffix;
@@ -42,8 +44,8 @@ std::string RewriteInPlace(const std::string& path, const std::string& original,
         atomicfile::Result result = atomicfile::WriteWholeFile(backup, original, atomicfile::Mode::NoReplace, &error);
         if (result == atomicfile::Result::Exists) return "backup " + backup + " already exists; not rewritten";
         if (result != atomicfile::Result::Done) return "cannot write backup " + backup + ": " + Reason(error);
-        const fs::perms perms = fs::status(fs::path(path), ec).permissions();
-        if (!ec) fs::permissions(fs::path(backup), perms, ec);  // best effort: the backup stays readable anyway
+        const fs::perms perms = fs::status(file, ec).permissions();
+        if (!ec) fs::permissions(hostcompat::SystemPath(backup), perms, ec);  // best effort: the backup stays readable anyway
     }
     int error = 0;
     if (atomicfile::WriteWholeFile(path, bytes, atomicfile::Mode::Replace, &error) != atomicfile::Result::Done)

@@ -10,6 +10,7 @@
 
 #include "atomicfile/atomicfile.h"
 #include "filefinder.h"
+#include "hostcompat/consoletext.h"
 #include "hostcompat/mbcs.h"
 #include "orderedwork.h"
 #include "outputplan.h"
@@ -37,14 +38,21 @@ void SetBinaryOutput() {
 #endif
 }
 
+// Lines that name files: UTF-8 on a redirected stream, the console's own wide output on a console.
+void WriteLines(std::ostream& out, const std::string& text) {
+    hostcompat::WriteNames(out, text, hostcompat::StreamForm::Utf8);
+}
+
 int UsageError(const std::string& reason) {
-    std::cerr << "cmdrecast: " << reason << '\n' << ProjectUsage() << std::flush;
+    WriteLines(std::cerr, "cmdrecast: " + reason + "\n");
+    std::cerr << ProjectUsage() << std::flush;
     return 2;
 }
 
 bool WriteText(const std::string& text, const std::string& path) {
     if (path == "-") {
-        std::cout << text << std::flush;
+        WriteLines(std::cout, text);
+        std::cout.flush();
         return static_cast<bool>(std::cout);
     }
     return atomicfile::WriteWholeFile(path, text, atomicfile::Mode::Replace) == atomicfile::Result::Done;
@@ -55,13 +63,13 @@ bool WriteReports(const ProjectReport& report, const ProjectOptions& options) {
     nlohmann::json value = BuildReportJson(report);
     bool written = true;
     if (!options.reportPath.empty() && !WriteText(value.dump(2) + "\n", options.reportPath)) {
-        std::cerr << "cmdrecast: cannot write the report " << options.reportPath << '\n';
+        WriteLines(std::cerr, "cmdrecast: cannot write the report " + options.reportPath + "\n");
         written = false;
     }
     if (!options.htmlPath.empty()) {
         std::ostringstream page;
         if (!WriteReviewPage(value, page) || !WriteText(page.str(), options.htmlPath)) {
-            std::cerr << "cmdrecast: cannot write the review page " << options.htmlPath << '\n';
+            WriteLines(std::cerr, "cmdrecast: cannot write the review page " + options.htmlPath + "\n");
             written = false;
         }
     }
@@ -118,7 +126,9 @@ int RunProject(int argc, char** argv) {
             AddToSummary(report.summary, file);
             if (!options.quiet && ProblemCount(file) > 0) {
                 progress.Clear();
-                WriteProblemLines(console, file);
+                std::ostringstream lines;
+                WriteProblemLines(lines, file);
+                WriteLines(console, lines.str());
                 console.flush();
             }
             if (!file.diff.empty()) {
