@@ -34,7 +34,8 @@ std::string SystemReason(int error) { return std::generic_category().message(err
 
 }  // namespace
 
-FileReport ConvertProjectFile(const PlannedFile& planned, bool batch, bool check) {
+FileReport ConvertProjectFile(const PlannedFile& planned, bool batch, bool check,
+                              std::unique_ptr<atomicfile::AtomicFile>* staged) {
     FileReport report;
     report.input = planned.input;
     report.output = planned.output;
@@ -62,7 +63,8 @@ FileReport ConvertProjectFile(const PlannedFile& planned, bool batch, bool check
         // A hard link or another spelling of the input would be truncated before it is read.
         if (SameFile(planned.input.c_str(), planned.output.c_str()))
             return Failed(std::move(report), "output " + planned.output + " is the input file; not converted");
-        atomicfile::AtomicFile file;
+        auto output = std::make_unique<atomicfile::AtomicFile>();
+        atomicfile::AtomicFile& file = *output;
         if (file.Open(planned.output, atomicfile::Mode::Replace, true) != atomicfile::Result::Done)
             return Failed(std::move(report), "cannot write " + planned.output + ": " + SystemReason(file.Error()));
         bool written = false;
@@ -72,8 +74,9 @@ FileReport ConvertProjectFile(const PlannedFile& planned, bool batch, bool check
             file.Abandon();
             return Failed(std::move(report), "cannot write " + planned.output + ": " + SystemReason(error));
         }
-        if (file.Commit() != atomicfile::Result::Done)
+        if ((staged != nullptr ? file.Stage() : file.Commit()) != atomicfile::Result::Done)
             return Failed(std::move(report), "cannot write " + planned.output + ": " + SystemReason(file.Error()));
+        if (staged != nullptr) *staged = std::move(output);
     }
     if (input.bad()) return Failed(std::move(report), "cannot be read: read error");
     if (report.record.stopped) report.status = FileStatus::kStopped;

@@ -5,19 +5,20 @@
 #include <atomic>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "atomicfile/atomicfile.h"
 #include "filefinder.h"
 #include "hostcompat/mbcs.h"
 #include "orderedwork.h"
+#include "outputbatch.h"
 #include "outputplan.h"
 #include "progressline.h"
 #include "projectfile.h"
 #include "projectoptions.h"
 #include "reportjson.h"
+#include "reportstream.h"
 #include "reporttext.h"
-#include "reviewpage.h"
+#include "reviewoutput.h"
 #include "workerthreads.h"
 
 namespace {
@@ -25,32 +26,6 @@ namespace {
 int UsageError(const std::string& reason) {
     std::cerr << "cmdrecast: " << reason << '\n' << ProjectUsage() << std::flush;
     return 2;
-}
-
-bool WriteText(const std::string& text, const std::string& path) {
-    if (path == "-") {
-        std::cout << text << std::flush;
-        return static_cast<bool>(std::cout);
-    }
-    return atomicfile::WriteWholeFile(path, text, atomicfile::Mode::Replace) == atomicfile::Result::Done;
-}
-
-// The JSON report and the review page are two views of one value.
-bool WriteReports(const ProjectReport& report, const ProjectOptions& options) {
-    nlohmann::json value = BuildReportJson(report);
-    bool written = true;
-    if (!options.reportPath.empty() && !WriteText(value.dump(2) + "\n", options.reportPath)) {
-        std::cerr << "cmdrecast: cannot write the report " << options.reportPath << '\n';
-        written = false;
-    }
-    if (!options.htmlPath.empty()) {
-        std::ostringstream page;
-        if (!WriteReviewPage(value, page) || !WriteText(page.str(), options.htmlPath)) {
-            std::cerr << "cmdrecast: cannot write the review page " << options.htmlPath << '\n';
-            written = false;
-        }
-    }
-    return written;
 }
 
 }  // namespace
@@ -73,39 +48,57 @@ int RunProject(int argc, char** argv) {
 
     // With the report on standard output, the console lines move to standard error.
     std::ostream& console = options.reportPath == "-" ? std::cerr : std::cout;
-    const bool keepAll = !options.reportPath.empty() || !options.htmlPath.empty();
-    ProjectReport report;
+    ProjectReport report;  // the totals; each file is reported as it is delivered
     report.check = options.check;
     report.batch = options.batch;
-    std::vector<FileReport> results(plan.size());
+    // One slot per file, filled by a worker and emptied when delivered.
+    std::vector<std::unique_ptr<FileReport>> results(plan.size());
+    std::vector<std::unique_ptr<atomicfile::AtomicFile>> staged(plan.size());
     std::atomic<std::size_t> problems{0};
     ProgressLine progress;
+    std::unique_ptr<ReportStream> json;
+    if (!options.reportPath.empty()) json = std::make_unique<ReportStream>(options.reportPath);
+    std::unique_ptr<ReviewOutput> page;
+    if (!options.htmlPath.empty()) page = std::make_unique<ReviewOutput>(options.htmlPath);
 
+    OutputBatch outputs([&](FileReport& file) {
+        AddToSummary(report.summary, file);
+        if (!options.quiet && ProblemCount(file) > 0) {
+            progress.Clear();
+            WriteProblemLines(console, file);
+            console.flush();
+        }
+        if (json || page) {
+            const nlohmann::json entry = FileReportJson(file);
+            if (json) json->Add(entry);
+            if (page) page->Add(entry);
+        }
+    });
     RunOrdered(
         plan.size(), jobs,
         [&](std::size_t i) {
-            results[i] = ConvertProjectFile(plan[i], options.batch, options.check);
-            problems += static_cast<std::size_t>(ProblemCount(results[i]));
+            results[i] = std::make_unique<FileReport>(
+                ConvertProjectFile(plan[i], options.batch, options.check, options.check ? nullptr : &staged[i]));
+            problems += static_cast<std::size_t>(ProblemCount(*results[i]));
         },
         [&](std::size_t i) {
-            FileReport& file = results[i];
-            AddToSummary(report.summary, file);
-            if (!options.quiet && ProblemCount(file) > 0) {
-                progress.Clear();
-                WriteProblemLines(console, file);
-                console.flush();
-            }
-            if (keepAll)
-                report.files.push_back(std::move(file));
-            else
-                file = FileReport();  // only the totals are needed from here on
+            outputs.Add(std::move(*results[i]), std::move(staged[i]));
+            results[i].reset();
         },
         [&](const WorkProgress& p) { progress.Show(p.done, p.total, problems.load()); });
+    outputs.Flush();
     progress.Clear();
 
     WriteSummaryLine(console, report.summary);
     console.flush();
     int status = ProjectStatus(report.summary);
-    if (keepAll && !WriteReports(report, options)) status = 1;
+    if (json && !json->Finish(report)) {
+        std::cerr << "cmdrecast: cannot write the report " << options.reportPath << '\n';
+        status = 1;
+    }
+    if (page && !page->Finish(BuildReportJson(report))) {
+        std::cerr << "cmdrecast: cannot write the review page " << options.htmlPath << '\n';
+        status = 1;
+    }
     return status;
 }

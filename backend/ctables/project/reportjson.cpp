@@ -11,9 +11,12 @@ nlohmann::json TextOrNull(const std::string& bytes) {
     return bytes.empty() ? nlohmann::json(nullptr) : Text(bytes);
 }
 
-const char* StatusName(FileStatus status) {
-    switch (status) {
-    case FileStatus::kConverted: return "converted";
+// A file read and written to the end whose commands did not all convert still needs a person.
+const char* StatusName(const FileReport& file) {
+    const ConversionCounts& counts = file.record.counts;
+    switch (file.status) {
+    case FileStatus::kConverted:
+        return counts.tablesFailed + counts.igraphFailed > 0 ? "review" : "converted";
     case FileStatus::kStopped: return "stopped";
     case FileStatus::kError: return "error";
     }
@@ -34,7 +37,9 @@ nlohmann::json CommandJson(const CommandOutcome& command) {
     };
 }
 
-nlohmann::json FileJson(const FileReport& file) {
+}  // namespace
+
+nlohmann::json FileReportJson(const FileReport& file) {
     nlohmann::json commands = nlohmann::json::array();
     for (const CommandOutcome& command : file.record.commands) commands.push_back(CommandJson(command));
     nlohmann::json error = nullptr;
@@ -47,19 +52,17 @@ nlohmann::json FileJson(const FileReport& file) {
     return {
         {"input", Text(file.input)},
         {"output", TextOrNull(file.output)},
-        {"status", StatusName(file.status)},
+        {"status", StatusName(file)},
         {"error", std::move(error)},
         {"stopped_at", std::move(stop)},
         {"commands", std::move(commands)},
     };
 }
 
-}  // namespace
-
 nlohmann::json BuildReportJson(const ProjectReport& report) {
     const ProjectSummary& s = report.summary;
     nlohmann::json files = nlohmann::json::array();
-    for (const FileReport& file : report.files) files.push_back(FileJson(file));
+    for (const FileReport& file : report.files) files.push_back(FileReportJson(file));
     return {
         {"mode", report.check ? "check" : "convert"},
         {"rules", report.batch ? "batch" : "interactive"},

@@ -7,3 +7,6 @@
 
 // summary, files (sorted path order) with their commands; every string valid UTF-8.
 nlohmann::json BuildReportJson(const ProjectReport& report);
+
+// One entry of "files".
+nlohmann::json FileReportJson(const FileReport& file);

@@ -80,4 +80,9 @@ pre { margin: 0; padding: 8px 10px; background: var(--code-bg); border: 1px soli
   white-space: pre-wrap; overflow-wrap: anywhere; tab-size: 8; }
 .no-replacement { color: var(--muted); font-style: italic; margin: 0; padding: 8px 0; }
 :target { outline: 3px solid #f2b600; outline-offset: 2px; }
+.back { margin: 0 0 6px; }
+#failed-list { list-style: none; padding: 0; }
+#failed-list li { padding: 4px 0; border-bottom: 1px solid var(--line); }
+#failed-list .kind { margin: 0 8px; }
+#failed-list .diagnostic { color: #7a1812; white-space: pre-wrap; }
 )CSS";

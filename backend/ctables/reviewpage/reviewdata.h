@@ -20,7 +20,7 @@ struct ReviewFile {
     std::string_view input;
     std::string_view output;
     bool hasOutput = false;  // no output in check mode or when the file failed
-    std::string_view status;  // "converted", "stopped" or "error"
+    std::string_view status;  // "converted", "review", "stopped" or "error"
     std::string_view error;
     std::vector<ReviewCommand> commands;
     long long tablesConverted = 0, tablesFailed = 0, igraphConverted = 0, igraphFailed = 0;
@@ -43,3 +43,7 @@ struct Review {
 // false rather than failing: the page shows what the report has. The views point into report,
 // which must outlive the result.
 Review ReadReview(const nlohmann::json& report);
+
+// One entry of the report's files and the report's summary, read the same way.
+ReviewFile ReadReviewFile(const nlohmann::json& file);
+ReviewSummary ReadReviewSummary(const nlohmann::json& report);
