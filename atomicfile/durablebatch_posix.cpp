@@ -1,5 +1,5 @@
 // One syncfs() per file system flushes every staged file on it, and the disk's cache, at once;
-// where there is no syncfs each file gets its fsync().
+// where there is no syncfs each file and each folder gets its fsync().
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,12 +44,25 @@ void SyncFolders(const std::vector<std::string>& targets) {
         const std::size_t slash = target.rfind('/');
         folders.insert(slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1));
     }
+#ifdef __linux__
+    // The journal commit of one syncfs() holds every entry of the file system's folders.
+    std::set<dev_t> synced;
+    for (const std::string& folder : folders) {
+        struct stat info {};
+        if (stat(folder.c_str(), &info) != 0 || !synced.insert(info.st_dev).second) continue;
+        const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) continue;
+        syncfs(fd);
+        close(fd);
+    }
+#else
     for (const std::string& folder : folders) {
         const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) continue;
         fsync(fd);
         close(fd);
     }
+#endif
 }
 
 }  // namespace atomicfile

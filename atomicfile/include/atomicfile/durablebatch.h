@@ -14,7 +14,8 @@ namespace atomicfile {
 // 0, or the errno of the first failure (then none of them may be taken as durable).
 int SyncStaged(const std::vector<AtomicFile*>& files);
 
-// Makes the entries of installed targets durable: each distinct folder of targets once.
+// Makes the entries of installed targets durable: on Linux one syncfs() per file system of
+// their folders, elsewhere each distinct folder's flush.
 void SyncFolders(const std::vector<std::string>& targets);
 
 }  // namespace atomicfile

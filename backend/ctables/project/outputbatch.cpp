@@ -38,7 +38,6 @@ void OutputBatch::Flush() {
     std::vector<atomicfile::AtomicFile*> staged;
     for (const auto& file : m_staged) staged.push_back(file.get());
     const int syncError = atomicfile::SyncStaged(staged);
-    std::vector<std::string> installed;
     for (std::size_t i = 0; i < m_files.size(); ++i) {
         atomicfile::AtomicFile* output = m_staged[i].get();
         if (output == nullptr) continue;
@@ -48,13 +47,24 @@ void OutputBatch::Flush() {
         } else if (output->Install() != atomicfile::Result::Done) {
             Fail(m_files[i], output->Error());
         } else {
-            installed.push_back(m_files[i].output);
+            const std::string& output = m_files[i].output;
+            const std::size_t slash = output.find_last_of("/\\");
+            m_folders.emplace(slash == std::string::npos ? std::string() : output.substr(0, slash), output);
         }
         m_staged[i].reset();
     }
-    atomicfile::SyncFolders(installed);
     for (FileReport& file : m_files) m_deliver(file);
     m_files.clear();
     m_staged.clear();
     m_bytes = 0;
+}
+
+void OutputBatch::Finish() {
+    Flush();
+    // The flushes of later batches have mostly carried these along already; one more at the
+    // end costs little, where one per folder and batch cost as much as the outputs.
+    std::vector<std::string> targets;
+    for (const auto& folder : m_folders) targets.push_back(folder.second);
+    atomicfile::SyncFolders(targets);
+    m_folders.clear();
 }

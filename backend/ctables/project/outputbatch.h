@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "atomicfile/atomicfile.h"
@@ -24,9 +26,14 @@ public:
     // Makes the held outputs durable, installs them and delivers their files.
     void Flush();
 
+    // Flush(), then makes the folder entries of every output installed so far durable. Until
+    // then a crash may leave an installed output's previous content, never a part of either.
+    void Finish();
+
 private:
     std::function<void(FileReport&)> m_deliver;
     std::vector<FileReport> m_files;
     std::vector<std::unique_ptr<atomicfile::AtomicFile>> m_staged;  // one per file of m_files
     long long m_bytes = 0;
+    std::map<std::string, std::string> m_folders;  // folder of installed outputs: one of them
 };

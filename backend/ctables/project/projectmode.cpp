@@ -86,7 +86,7 @@ int RunProject(int argc, char** argv) {
             results[i].reset();
         },
         [&](const WorkProgress& p) { progress.Show(p.done, p.total, problems.load()); });
-    outputs.Flush();
+    outputs.Finish();
     progress.Clear();
 
     WriteSummaryLine(console, report.summary);
