@@ -43,7 +43,8 @@ void Compare(const std::string& text, bool batch, int limit) {
                  value.compare(0, static_cast<std::size_t>(head.prefixSize), head.prefix,
                                static_cast<std::size_t>(head.prefixSize)),
                  0);
-            for (const char* keyword : {"TABLES", "IGRAPH", "COMMENT", "BEGIN", "DATA", "DATA."})
+            for (const char* keyword :
+                 {"TABLES", "IGRAPH", "COMMENT", "BEGIN", "DATA", "DATA.", "PROGRAM", "GPL"})
                 for (int length : {0, 3})
                     Same("keyword", batch, limit, head.Matches(keyword, length),
                          token.Compare(keyword, length, false) == 0);

@@ -1,6 +1,7 @@
 // Plain runs against the command-by-command path: every input is converted both ways, under
 // interactive rules, and must give the same output bytes and the same record (counts, stop
-// line, column and text, every converted command). Any difference aborts.
+// line, column and text, every converted command). Any difference aborts. Program and GPL blocks
+// are never plain: the fast walk leaves them whole to the command stream.
 // A first byte from 0xC0 up puts the rest of the input across the boundary between two reads
 // of the input, (byte - 0xC0) * 2 bytes before it, behind a block of inline data.
 #include <cstddef>

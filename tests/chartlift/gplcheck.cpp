@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "messages.h"
+
 namespace {
 
 enum class Kind { Statement, Function, Constant };
@@ -326,9 +328,14 @@ std::vector<std::string> GplPrograms(const std::string& syntax) {
     std::istringstream lines(syntax);
     std::string line;
     bool inside = false;
+    bool generated = false;  // inside the frame of a GGRAPH command the converter wrote
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line == "BEGIN GPL") {
+        if (line == msg::kBeginGgraph || line == msg::kEndGgraph) {
+            generated = line == msg::kBeginGgraph;
+        } else if (!generated) {
+            // a GPL block of the input is copied through as its author wrote it
+        } else if (line == "BEGIN GPL") {
             inside = true;
             programs.emplace_back();
         } else if (line == "END GPL.") {

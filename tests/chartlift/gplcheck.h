@@ -9,5 +9,6 @@
 // each; none when the program keeps to the table.
 std::vector<std::string> CheckGpl(const std::string& program);
 
-// The GPL programs of a syntax text: the lines between each "BEGIN GPL" and "END GPL.".
+// The GPL programs the converter wrote into a syntax text: the lines between each "BEGIN GPL"
+// and "END GPL." inside the frame of a generated GGRAPH command.
 std::vector<std::string> GplPrograms(const std::string& syntax);

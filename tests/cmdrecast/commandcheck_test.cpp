@@ -78,6 +78,16 @@ TEST(CommandCheck, AgreesWithTheTokenizer) {
         "BEGIN 'DATA' 'x",
         "'BEGIN' data 'x",
         "'COMMENT' 'x",
+        "COMMENT. it's",
+        "comme.nt 'x",
+        "COMMENTS 'x",
+        "COMMENT\xC3\xA9 'x",
+        "COMMENTT\xC3\xA9 'x",
+        "BEGIN PROGRAM PYTHON3.\n# don't\n",
+        "begin gpl\n'x",
+        "BEGIN PROGRAM.. 'x",
+        "BEGIN 'PROGRAM' 'x",
+        "BEGIN GPLX 'x",
         "BEGIN DAT 'x",
         "BEGIN DATA.. 'x",
         "BEGIN",
@@ -122,8 +132,10 @@ TEST(CommandCheck, TellsKindsAndFirstWords) {
     } cases[] = {
         {"tab /table = a by b", 0, "TABLES"}, {"IGR /X1=VAR(a)", 0, "IGRAPH"},
         {"'TABLE' x", 0, "TABLES"},           {"TA x", 0, nullptr},
-        {"COMPUTE x = 'open", 3, nullptr},    {"DOCUMENT 'open", 4, nullptr},
-        {"begin data.\n1 2\n", 5, nullptr},   {"BEGIN GPL", 0, nullptr},
+        {"COMPUTE x = 1", 0, nullptr},        {"DOCUMENT 'open", 4, nullptr},
+        {"Comment it's", 3, nullptr},         {"COMPARE DATASETS", 0, nullptr},
+        {"begin data.\n1 2\n", 5, nullptr},   {"BEGIN GPL", 6, nullptr},
+        {"BEGIN PROGRAM R.\n# it's\n", 6, nullptr},
     };
     for (const Case& c : cases) {
         CommandCheck check = CheckCommand(c.text, std::char_traits<char>::length(c.text), false, 0);

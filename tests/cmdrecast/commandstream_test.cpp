@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,6 +77,26 @@ TEST(CommandStream, InteractiveRules) {
         // behind a byte-order mark a data block is an ordinary command
         {"\xEF\xBB\xBF" "BEGIN DATA.\n1 2.\nEND DATA.\n",
          {{1, "\xEF\xBB\xBF" "BEGIN DATA\n"}, {2, "1 2\n"}, {3, "END DATA\n"}}},
+        // a program or GPL block runs to its END line whatever the lines between hold
+        {"BEGIN PROGRAM PYTHON3.\n# don't touch\n\ntables = [\"a\"]\n  end program\nFREQ x.\n",
+         {{1, "BEGIN PROGRAM PYTHON3.\n# don't touch\n\ntables = [\"a\"]\n  end program\n"},
+          {6, "FREQ x\n"}}},
+        {"begin gpl\nSOURCE: s=userSource(id(\"g\"))\n\nEND GPL. /* c */\nFREQ x.\n",
+         {{1, "begin gpl\nSOURCE: s=userSource(id(\"g\"))\n\nEND GPL. /* c */\n"},
+          {5, "FREQ x\n"}}},
+        // each block closes only with its own END line, and never on its first line
+        {"BEGIN PROGRAM R.\nEND GPL.\nEND PROGRAMS.\nx <- 'a'\r\nEND\tProgram.\n",
+         {{1, "BEGIN PROGRAM R.\nEND GPL.\nEND PROGRAMS.\nx <- 'a'\nEND\tProgram.\n"}}},
+        {"BEGIN PROGRAM. END PROGRAM.\nx = 'a\n\n",
+         {{1, "BEGIN PROGRAM. END PROGRAM.\nx = 'a\n\n"}}},
+        // behind a byte-order mark too
+        {"\xEF\xBB\xBF" "BEGIN PROGRAM.\n# it's\nEND PROGRAM.\n",
+         {{1, "\xEF\xBB\xBF" "BEGIN PROGRAM.\n# it's\nEND PROGRAM.\n"}}},
+        // COMPUTE is no comment: its period ends it, and what follows on the line is kept aside
+        {"compute x = 1. /* set x */\nTABLES /TABLE=a BY b.\n",
+         {{1, "compute x = 1\n", " /* set x */"}, {2, "TABLES /TABLE=a BY b\n"}}},
+        {"COMPUTE y = 2 . /* SD is sqrt(SS/(N-1)) */\n\nFREQ y.\n",
+         {{1, "COMPUTE y = 2 \n", " /* SD is sqrt(SS/(N-1)) */"}, {3, "FREQ y\n"}}},
     };
     for (const Case& c : cases) EXPECT_EQ(Split(c.file, false), c.commands) << c.file;
 }
@@ -93,6 +114,10 @@ TEST(CommandStream, BatchRules) {
         {"BEGIN DATA\n1 2\nEND DATA\nFREQ x\n", {{1, "BEGIN DATA\n1 2\nEND DATA\n"}, {4, "FREQ x\n"}}},
         {"FREQ x. /* c */\nDEFINE !m()\n  y\n\n  z.\n",
          {{1, "FREQ x\n", " /* c */"}, {2, "DEFINE !m()\n  y\n"}, {5, "  z\n"}}},
+        {"BEGIN PROGRAM.\nimport os\n\n# it's\nEND PROGRAM\nFREQ x\n",
+         {{1, "BEGIN PROGRAM.\nimport os\n\n# it's\nEND PROGRAM\n"}, {6, "FREQ x\n"}}},
+        {"+BEGIN GPL\nSOURCE: s\n END GPL.\n x\n",
+         {{1, "+BEGIN GPL\nSOURCE: s\n END GPL.\n"}, {4, " x\n"}}},
     };
     for (const Case& c : cases) EXPECT_EQ(Split(c.file, true), c.commands) << c.file;
 }
@@ -129,6 +154,23 @@ TEST(LineScan, MacroEndAndOpenComments) {
         EXPECT_EQ(HoldsEndDefine(c.text), c.endDefine) << c.text;
         EXPECT_EQ(EndsInOpenBlockComment(c.text), c.openComment) << c.text;
     }
+}
+
+TEST(LineScan, BlockEndLines) {
+    struct Case {
+        const char* line;
+        const char* closing;
+        bool closes;
+    } cases[] = {
+        {"END PROGRAM.\n", "PROGRAM", true},  {"  end\tprogram\n", "PROGRAM", true},
+        {"End Program. /* x */\n", "PROGRAM", true}, {"END PROGRAM", "PROGRAM", true},
+        {"END GPL.\n", "GPL", true},          {"END GPL.\n", "PROGRAM", false},
+        {"END PROGRAMS.\n", "PROGRAM", false}, {"ENDPROGRAM.\n", "PROGRAM", false},
+        {"END PROG.\n", "PROGRAM", false},     {"# END PROGRAM\n", "PROGRAM", false},
+        {"END GPL1\n", "GPL", false},          {"\n", "GPL", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsBlockEndLine(c.line, std::strlen(c.line), c.closing), c.closes) << c.line;
 }
 
 TEST(CommandStream, ErrorsCarryFileLines) {

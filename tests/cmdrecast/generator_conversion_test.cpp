@@ -176,6 +176,47 @@ TEST(ConvertTablesCommandTest, WritesTheCommandLines) {
     }
 }
 
+TEST(ConvertTablesCommandTest, CountsCasesForACountTotalBesideAScaleVariable) {
+    const std::string globals =
+        "TB_OBSERVATION(TBI_VARLIST(ecep,age)),TB_FTOTAL(tot('Children',-)),TB_PTOTAL(pre)";
+    const std::string meanOfEcep = FunctionOf("MEAN", Argument("ecep", "TBI_FMT:f5.1"));
+    const struct {
+        const char* what;
+        std::string group;
+        std::string table;  // the /TABLE line
+        std::string note;
+    } cases[] = {
+        {"following total, count with format and label",
+         "TB_TABLE(region,SP_PLUS(ecep,tot)),TB_STATISTICS(" + meanOfEcep + "," +
+             FunctionOf("VALIDN", Argument("tot", "TBI_FMT:f5.0", "''")) + ")",
+         "region[C] BY ecep[S][MEAN,F5.1,TOTALN,'Children',F5.0]",
+         "Total variable tot has become the number of cases (TOTALN) of ecep."},
+        {"preceding total without label or statistic, before the variable's own",
+         "TB_TABLE(region,SP_PLUS(Pre,ecep)),TB_STATISTICS(" + meanOfEcep + ")",
+         "region[C] BY ecep[S][TOTALN,\"PRE\",MEAN,F5.1]",
+         "Total variable Pre has become the number of cases (TOTALN) of ecep."},
+        {"last of a parenthesised stack; a count without format",
+         "TB_TABLE(region,SP_PLUS(SP_PLUS(age,ECEP),tot)),TB_STATISTICS(" + meanOfEcep + "," +
+             FunctionOf("COUNT", Argument("tot")) + ")",
+         "region[C] BY age[S]+ECEP[S][MEAN,F5.1,TOTALN,'Children']",
+         "Total variable tot has become the number of cases (TOTALN) of ECEP."},
+        {"no statistics of its own: the mean a bare scale variable shows stays",
+         "TB_TABLE(region,SP_PLUS(SP_GREATERTHAN(layer,age),ecep,tot))",
+         "region[C] BY layer[C]>age[S]+ecep[S][MEAN,TOTALN,'Children']",
+         "Total variable tot has become the number of cases (TOTALN) of ecep."},
+    };
+    for (const auto& c : cases) {
+        ConversionCase conversion{c.what, globals, {c.group}, ""};
+        auto command = Command(conversion);
+        TheTablesCommand().SetTokenSequence(nullptr);
+        std::string text;
+        EXPECT_TRUE(ConvertTablesCommand(command.get(), text)) << c.what;
+        EXPECT_NE(std::string::npos, text.find("  /TABLE " + c.table + "\n")) << text;
+        EXPECT_EQ(std::string::npos, text.find("TOTAL=YES")) << c.what;
+        EXPECT_EQ(std::vector<std::string>{c.note}, TheTablesCommand().GetWarnings()) << c.what;
+    }
+}
+
 TEST(ConvertTablesCommandTest, RecordsWhyACommandCannotBeConverted) {
     const char* globals = "TB_OBSERVATION(TBI_VARLIST(salary,age)),TB_FTOTAL(tot),TB_PTOTAL(pre)";
     const struct {
@@ -198,7 +239,28 @@ TEST(ConvertTablesCommandTest, RecordsWhyACommandCannotBeConverted) {
         {{"TB_TABLE(SP_PLUS(tot,region))"}, 8, TB_TABLE, "tot"},
         {{"TB_TABLE(SP_PLUS(region,pre))"}, 9, TB_TABLE, "pre"},
         {{"TB_TABLE(SP_GREATERTHAN(region,tot))"}, 10, TB_TABLE, "tot"},
-        {{"TB_TABLE(a,SP_PLUS(salary,tot))"}, 11, TB_TABLE, "tot"},
+        // A total beside a scale variable converts only as a plain count of cases at the top
+        // of the summary dimension.
+        {{"TB_TABLE(a,SP_PLUS(salary,tot)),TB_STATISTICS(" + FunctionOf("CPCT", Argument("tot")) +
+          ")"},
+         11,
+         TB_TABLE,
+         "tot"},
+        {{"TB_TABLE(a,SP_PLUS(salary,tot)),TB_STATISTICS(" + FunctionOf("COUNT", Argument("tot")) +
+          "," + FunctionOf("SUM", Argument("tot")) + ")"},
+         11,
+         TB_TABLE,
+         "tot"},
+        {{"TB_TABLE(a,SP_PLUS(salary,tot)),TB_STATISTICS(TBI_FULLSTATFUNCTION(TB_UNWEIGHTED,"
+          "TBI_STATFUNCTION:COUNT,TBI_GENERICLIST(" +
+          Argument("tot") + ")))"},
+         11,
+         TB_TABLE,
+         "tot"},
+        {{"TB_TABLE(a,SP_GREATERTHAN(b,SP_PLUS(salary,tot)))"}, 11, TB_TABLE, "tot"},
+        {{"TB_TABLE(a,SP_PLUS(pre,salary,tot))"}, 11, TB_TABLE, "tot"},
+        // The rows hold a scale variable too and carry the statistics.
+        {{"TB_TABLE(age,SP_PLUS(salary,tot))"}, 11, TB_TABLE, "tot"},
         // The first dimension's misplaced total is found before the second one's.
         {{"TB_TABLE(SP_PLUS(a,Pre),SP_PLUS(tot,b))"}, 9, TB_TABLE, "Pre"},
         {{"TB_TABLE(SP_PLUS(a,TB_STATISTICS),TB_STATISTICS)"}, 4, 0, ""},

@@ -67,7 +67,12 @@ TEST(PlainCommand, TakesOnlyWhatIsWrittenBackUnchanged) {
         {"!mymacro arg.\n", false},  // a macro call first: only words are looked at there
         {"FREQ x\n.\n", true},
         {"* a comment's text, with a period. inside.\n", true},
-        {"COMPUTE x = 1.\n", true},  // COM begins a comment command
+        {"COMPUTE x = 1.\n", true},
+        {"compute x = 1. /* set x */\n", true},
+        {"COM it's a note.\n", true},
+        // a program block is left to the command stream, which copies it whole
+        {"BEGIN PROGRAM.\nx = 1\nEND PROGRAM.\n", false},
+        {"BEGIN GPL\nELEMENT: point(position(a*b))\nEND GPL.\n", false},
         {"DOCUMENT this file\n  is old.\n", true},
         {"BEGIN DATA\n1 2\n\n   \n3 4\nEND DATA.\n", true},
         {"FREQ x. \n", false},        // blanks after the period are dropped

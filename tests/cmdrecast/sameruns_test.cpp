@@ -1,7 +1,8 @@
 // A converted file runs the same commands as its original: both files are cut into commands
 // by a small reader of the interactive rules written here (not the converter's command
-// stream), and every command must come through unchanged, with the same inline data, except
-// TABLES and IGRAPH commands, each replaced by its frames around a commented-out copy.
+// stream), and every command must come through unchanged, with the same inline data and the
+// same program and GPL blocks line for line, except TABLES and IGRAPH commands, each replaced by
+// its frames around a commented-out copy.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "blanklinefilter.h"
@@ -20,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Command {
-    enum Kind { kSyntax, kComment, kData, kFrame } kind;
+    enum Kind { kSyntax, kComment, kData, kFrame, kBlock } kind;
     std::vector<std::string> lines;  // compared form; for kFrame the commented-out copy
     int firstLine;                   // in its file, for messages
 };
@@ -96,6 +98,20 @@ std::string FirstWord(const std::string& line) {
     return Upper(line.substr(i, end == std::string::npos ? std::string::npos : end - i));
 }
 
+// COM, COMM, ... COMMENT: the words that open a comment command (COMPUTE does not).
+bool IsCommentWord(const std::string& word) {
+    return word.size() >= 3 && word.size() <= 7 &&
+           std::string("COMMENT").compare(0, word.size(), word) == 0;
+}
+
+// The first word of a line and the word after it.
+std::pair<std::string, std::string> FirstWords(const std::string& line) {
+    const std::string word = FirstWord(line);
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos) return {word, ""};
+    return {word, FirstWord(line.substr(start + word.size()))};
+}
+
 std::vector<std::string> Lines(const std::string& bytes) {
     std::vector<std::string> lines;
     std::size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // the mark is no text
@@ -113,7 +129,9 @@ std::vector<std::string> Lines(const std::string& bytes) {
 // Cuts a file into commands under the interactive rules: a command ends at a line whose
 // last character (comments aside) is a period, or before a blank line; a blank line does
 // not end a command inside a macro body (DEFINE up to !ENDDEFINE); inline data runs from
-// BEGIN DATA to the line beginning END DATA, and its lines are records, blank or not.
+// BEGIN DATA to the line beginning END DATA, and its lines are records, blank or not; a program
+// or GPL block runs from BEGIN PROGRAM or BEGIN GPL to the line whose first words are END PROGRAM
+// or END GPL, and every line of it is another language's, blank or not.
 // In a converted file (frames true) the frames of a TABLES or IGRAPH command form one
 // command holding the commented-out copy.
 std::vector<Command> ReadCommands(const std::string& bytes, bool frames) {
@@ -150,9 +168,17 @@ std::vector<Command> ReadCommands(const std::string& bytes, bool frames) {
             commands.push_back(command);
             continue;
         }
-        const std::string word = FirstWord(lines[i]);
-        std::string second =
-            FirstWord(lines[i].substr(lines[i].find_first_not_of(" \t") + word.size()));
+        const auto [word, second] = FirstWords(lines[i]);
+        if (word == "BEGIN" && (second == "PROGRAM" || second == "GPL")) {
+            command.kind = Command::kBlock;
+            for (bool first = true; i < lines.size(); first = false) {
+                const std::string& line = lines[i++];
+                command.lines.push_back(line);
+                if (!first && FirstWords(line) == std::make_pair(std::string("END"), second)) break;
+            }
+            commands.push_back(command);
+            continue;
+        }
         if (word == "BEGIN" && second == "DATA") {
             command.kind = Command::kData;
             for (bool first = true; i < lines.size(); first = false) {
@@ -171,7 +197,7 @@ std::vector<Command> ReadCommands(const std::string& bytes, bool frames) {
             commands.push_back(command);
             continue;
         }
-        if (word == "*" || word == "COMMENT" || word == "DOCUMENT")
+        if (word == "*" || IsCommentWord(word) || word == "DOCUMENT")
             command.kind = Command::kComment;
         if (word == "DEFINE") inMacro = true;
         const bool syntax = command.kind == Command::kSyntax;
@@ -197,16 +223,16 @@ std::vector<Command> ReadCommands(const std::string& bytes, bool frames) {
 
 // The command as compared: its kind and lines, not where it stands.
 std::string Show(const Command& c) {
-    static const char* const kinds[] = {"syntax", "comment", "data", "frame"};
+    static const char* const kinds[] = {"syntax", "comment", "data", "frame", "block"};
     std::string out = kinds[c.kind];
     for (const std::string& line : c.lines) out += "\n  |" + line;
     return out;
 }
 
 // The original's commands with blank lines out of syntax and comments: the converted file
-// keeps no blank line outside inline data.
+// keeps no blank line outside inline data and program and GPL blocks.
 Command Compared(Command c) {
-    if (c.kind == Command::kData) return c;
+    if (c.kind == Command::kData || c.kind == Command::kBlock) return c;
     std::vector<std::string> kept;
     for (std::string& line : c.lines)
         if (!IsBlankLine(line)) kept.push_back(line);
@@ -300,6 +326,11 @@ TEST(SameRuns, RealFileForms) {
         "SET Printback=On .  /* Syntax commands are displayed in output log. */\n"
         "TABLES /TABLE a BY b.\t/* first table\nIGRAPH /X1=VAR(a) /BAR.  /* a chart */\n",
         "COMMENT one\nCOMMENT two.\n\nDOCUMENT first\n\nsecond.\n",
+        "BEGIN PROGRAM PYTHON3.\n# don't touch\nimport os\n\ntables = [\"a\", \"b\"]\n"
+        "END PROGRAM.\nTABLES /TABLE=a BY b.\n",
+        "GGRAPH /GRAPHSPEC SOURCE=INLINE.\nBEGIN GPL\nSOURCE: s=userSource(id(\"g\"))\n\n"
+        "GUIDE: text.title(label(\"Don't know\"))\nEND GPL.\nIGRAPH /X1=VAR(a) /BAR.\n",
+        "compute x = 1. /* set x */\nTABLES /TABLE=x BY y.\nCOMPUTE y = 2 . /* y */\n\nFREQ y.\n",
     };
     for (const char* file : files) ExpectSameRuns(file, file);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "commandwords.h"
 #include "hostcompat/mbcs.h"
 #include "kovatokentypes.h"
 #include "lexbytes.h"
@@ -204,16 +205,19 @@ int SpecialKind(const TokenHead& first) {
     // Every keyword begins with one of these; most commands are told at once.
     char lead = first.prefixSize > 0 ? first.prefix[0] : '\0';
     if (lead != '*' && lead != 'C' && lead != 'D' && lead != 'B') return 0;
-    if (first.Matches("*", 3) || first.Matches("COMMENT", 3) || first.Matches("**", 3) ||
-        first.Matches("*>", 3))
+    if (first.Matches("*", 3) || first.Matches("**", 3) || first.Matches("*>", 3) ||
+        commandwords::IsCommentWord(first.prefix, static_cast<std::size_t>(first.prefixSize),
+                                    first.size))
         return 3;
     if (first.Matches("DOCUMENT", 3)) return 4;
     if (first.Matches("BEGIN", 0)) return -1;
     return 0;
 }
 
-bool IsDataWord(const TokenHead& second) {
-    return second.Matches("DATA", 0) || second.Matches("DATA.", 0);
+int BlockOf(const TokenHead& second) {
+    // Every block word fits the prefix; a longer word opens none.
+    if (static_cast<std::size_t>(second.prefixSize) != second.size) return commandwords::kNoBlock;
+    return commandwords::BlockOf(second.prefix, second.size);
 }
 
 namespace {
@@ -258,7 +262,7 @@ void Checker::Run(bool batch, int limit) {
     // In batch syntax a sign in the first column only marks a new command.
     if (batch && (*m_p == '+' || *m_p == '-')) ++m_p;
     // The first two tokens tell the command's kind; they are looked at closely.
-    bool awaitingData = false;
+    bool awaitingData = false;  // BEGIN came first
     while (m_out.count < 2) {
         SkipGap();
         if (*m_p == '\0') return;
@@ -281,9 +285,12 @@ void Checker::Run(bool batch, int limit) {
                     return;
                 }
                 awaitingData = kind < 0;
-            } else if (awaitingData && IsDataWord(head)) {
-                m_out.kind = 5;
-                return;
+            } else if (awaitingData) {
+                const int block = BlockOf(head);
+                if (block != commandwords::kNoBlock) {
+                    m_out.kind = block == commandwords::kDataBlock ? 5 : 6;
+                    return;
+                }
             }
         }
         if (limit > 0 && m_out.count >= limit) return;

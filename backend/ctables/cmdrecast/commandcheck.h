@@ -30,7 +30,8 @@ struct TokenHead {
 };
 
 struct CommandCheck {
-    int kind = 0;   // the tokenizer's kinds: 0 ordinary, 3 comment, 4 document, 5 inline data
+    int kind = 0;   // the tokenizer's kinds: 0 ordinary, 3 comment, 4 document, 5 inline data,
+                    // 6 a program or GPL block
     int count = 0;  // tokens the tokenizer would keep (commas are none)
     TokenHead heads[2];
     bool failed = false;
@@ -40,8 +41,8 @@ struct CommandCheck {
 // The tokenizer's kind from a command's first token (0 ordinary, 3 comment, 4 document), or -1
 // when the second token decides (BEGIN).
 int SpecialKind(const TokenHead& first);
-// BEGIN followed by this word opens inline data.
-bool IsDataWord(const TokenHead& second);
+// The block (commandwords::Block) that BEGIN followed by this word opens.
+int BlockOf(const TokenHead& second);
 
 // Checks text (length bytes, a NUL after them; the walk also ends at an earlier NUL) as
 // KOVATokenVector(text, batch, limit) would tokenize it. Never throws.

@@ -1,11 +1,14 @@
 // Command delimiting: interactive commands end at a terminating period or a blank line,
-// batch commands when the next line does not begin with a blank; data blocks end at END DATA.
+// batch commands when the next line does not begin with a blank; data blocks end at END DATA,
+// program and GPL blocks at END PROGRAM and END GPL.
 #include "commandstream.h"
 
 #include <cstring>
 
 #include "commandcheck.h"
+#include "commandwords.h"
 #include "kovatokensequence.h"
+#include "kovatokenvector.h"
 #include "linescan.h"
 #include "parseerror.h"
 #include "plaincommand.h"
@@ -18,6 +21,8 @@ bool IsBlank(const char* p, const char* end) {
     return true;
 }
 bool IsBlank(const std::string& s) { return IsBlank(s.data(), s.data() + s.size()); }
+
+bool StartsWithMark(const std::string& line) { return line.compare(0, 3, "\xEF\xBB\xBF") == 0; }
 
 // Adds the number of lines before the scanned text to an error's line.
 template <class F>
@@ -121,16 +126,30 @@ bool CommandStream::NextCommand() {
         if (m_lineBuffer.empty()) break;
         if (m_commandText.empty()) {
             m_startLine = m_lineCount;
-            const CommandCheck head = CheckCommand(m_lineBuffer.data(), m_lineBuffer.size(), m_batch, 2);
+            CommandCheck head = CheckCommand(m_lineBuffer.data(), m_lineBuffer.size(), m_batch, 2);
             if (head.failed) throw ParseError{head.error.line + m_lineCount - 1, head.error.column, head.error.code};
+            if (m_lineCount == 1 && StartsWithMark(m_lineBuffer)) {
+                // A file of another language's lines often begins with a byte-order mark: it is
+                // no part of the BEGIN that opens a block.
+                const CommandCheck unmarked =
+                    CheckCommand(m_lineBuffer.data() + 3, m_lineBuffer.size() - 3, m_batch, 2);
+                if (!unmarked.failed && unmarked.kind == KOVATokenVector::kBlock) head = unmarked;
+            }
             m_kind = KOVATokenSequence::CommandKindOf(head.kind);
+            if (m_kind == kBlock) {
+                const bool program = BlockOf(head.heads[1]) == commandwords::kProgramBlock;
+                m_blockClosing = program ? "PROGRAM" : "GPL";
+            }
             commentLike = m_kind == kComment || m_kind == kDocument;
             if (!m_batch && m_kind == kOrdinary && head.count > 0 && head.heads[0].type == kString &&
                 head.heads[0].Matches("DEFINE", 0))
                 m_inMacro = true;
         }
-        if (m_kind == kInlineData) {
-            if (!m_commandText.empty()) done = IsEndDataLine(m_lineBuffer);
+        if (m_kind == kInlineData || m_kind == kBlock) {
+            // Every line up to the closing one goes into the text unchanged, blank ones too.
+            if (!m_commandText.empty() && m_kind == kInlineData) done = IsEndDataLine(m_lineBuffer);
+            if (!m_commandText.empty() && m_kind == kBlock)
+                done = IsBlockEndLine(m_lineBuffer.data(), m_lineBuffer.size(), m_blockClosing);
             m_commandText += m_lineBuffer;
             m_lineBuffer.clear();
         } else if (m_batch) {

@@ -1,5 +1,6 @@
 // Splits an input syntax file into commands under interactive or batch rules,
-// passing comments, documents, inline data blocks and macro bodies through, and counting lines.
+// passing comments, documents, inline data, program and GPL blocks and macro bodies through, and
+// counting lines.
 #pragma once
 
 #include <cstddef>
@@ -28,12 +29,15 @@ public:
     const std::string& GetCommandText() const { return m_commandText; }
     // File line of the command's first line; 0 when there is no command.
     int GetStartLine() const { return m_commandText.empty() ? 0 : m_startLine; }
+    // True when the command is a program or GPL block: every line from BEGIN up to and including
+    // the closing END line (or the file's end), written back as it stands, with no period added.
+    bool IsVerbatimBlock() const { return m_kind == kBlock; }
     // What followed the terminating period on its line (block comments and the blanks around
     // them), without the line end; empty when that was only blanks or there was no period.
     const std::string& GetTrailingText() const { return m_trailingText; }
 
 private:
-    enum Kind { kOrdinary = 0, kComment = 1, kDocument = 2, kInlineData = 3 };
+    enum Kind { kOrdinary = 0, kComment = 1, kDocument = 2, kInlineData = 3, kBlock = 4 };
 
     void ReadLine(bool first);
     void AppendLine(int index);
@@ -49,6 +53,7 @@ private:
     int m_lineCount = 0;
     int m_startLine = 0;
     int m_kind = kOrdinary;
+    const char* m_blockClosing = nullptr;  // kBlock: the word after END that closes it
     // Interactive rules: between a DEFINE command's first line and the line holding !ENDDEFINE.
     bool m_inMacro = false;
     std::string m_commandText;

@@ -69,6 +69,9 @@ void ConvertCommand(std::ostream& output, const std::string& text, const std::st
     const CommandCheck check = CheckCommand(text.c_str(), text.size(), batch, 0);
     if (check.failed) throw check.error;
     int kind = KOVATokenSequence::CommandKindOf(check.kind);
+    // Only a BEGIN PROGRAM or BEGIN GPL line opens a block (the stream hands those over whole);
+    // with the two words on two lines it is an ordinary command.
+    if (kind == 4) kind = 0;
     bool syntax = kind == 0 && check.count > 0;
     bool tables = syntax && check.heads[0].Matches("TABLES", 3);
     bool igraph = syntax && !tables && check.heads[0].Matches("IGRAPH", 3);
@@ -132,7 +135,12 @@ ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const 
             const std::string& text = stream.GetCommandText();
             const std::string& trailing = stream.GetTrailingText();
             startLine = stream.GetStartLine();
-            if (firstCommand && StartsWithByteOrderMark(text)) {
+            if (stream.IsVerbatimBlock()) {
+                // Another language's lines: written as they stand, blank ones and all, with no
+                // period added and nothing looked at.
+                BlankLinesKept lines(output);
+                output.write(text.data(), static_cast<std::streamsize>(text.size()));
+            } else if (firstCommand && StartsWithByteOrderMark(text)) {
                 // The mark goes to the front of the output, not into the command.
                 output.write(text.data(), 3);
                 ConvertCommand(output, text.substr(3), trailing, startLine, options, record);

@@ -65,6 +65,7 @@ bool AssembleTable(TbTrParseNode* table, OutputSequence& command) {
     // and «/TABLE» alone is no valid CTABLES subcommand.
     int summaryDim = ChooseStatisticsDimension(table, totals);
     if (summaryDim == 0) return FailInvalid(tableLine, tableColumn);
+    if (!CheckCaseCounts(table, summaryDim)) return false;
 
     // The expanded copies of the other dimensions serve only percentages with base variables.
     bool needsOtherDimensions = false;

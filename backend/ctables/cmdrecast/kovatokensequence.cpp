@@ -101,6 +101,7 @@ int KOVATokenSequence::CommandKindOf(int vectorKind) {
         case KOVATokenVector::kComment: return 1;
         case KOVATokenVector::kDocument: return 2;
         case KOVATokenVector::kInlineData: return 3;
+        case KOVATokenVector::kBlock: return 4;
         default: return 0;
     }
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "commandwords.h"
 #include "lexcursor.h"
 #include "reservedwords.h"
 
@@ -213,21 +214,29 @@ bool Scanner::ScanWord() {
 // Kind of a command from its first token, or -1 when the second token decides (BEGIN).
 int SpecialCommandKind(const KOVAToken& first) {
     static const struct { const char* keyword; int length; int kind; } table[] = {
-        {"*", 3, KOVATokenVector::kComment},      {"COMMENT", 3, KOVATokenVector::kComment},
-        {"**", 3, KOVATokenVector::kComment},     {"*>", 3, KOVATokenVector::kComment},
-        {"DOCUMENT", 3, KOVATokenVector::kDocument}, {"BEGIN", 0, -1},
+        {"*", 3, KOVATokenVector::kComment},         {"**", 3, KOVATokenVector::kComment},
+        {"*>", 3, KOVATokenVector::kComment},        {"DOCUMENT", 3, KOVATokenVector::kDocument},
+        {"BEGIN", 0, -1},
     };
     const std::string& value = first.GetString(false);
     // Every keyword begins with one of these; most commands are rejected here at once.
     if (value.empty() || std::strchr("*CDB", value[0]) == nullptr) return KOVATokenVector::kOrdinary;
+    if (commandwords::IsCommentWord(value.data(), value.size(), value.size()))
+        return KOVATokenVector::kComment;
     for (const auto& row : table)
         if (first.Compare(row.keyword, row.length, false) == 0) return row.kind;
     return KOVATokenVector::kOrdinary;
 }
 
-bool IsDataWord(const KOVAToken& second) {
+// The kind BEGIN followed by this token opens; kOrdinary for none.
+int BlockKind(const KOVAToken& second) {
     const std::string& s = second.GetString(false);
-    return s == "DATA" || s == "DATA.";
+    switch (commandwords::BlockOf(s.data(), s.size())) {
+        case commandwords::kDataBlock: return KOVATokenVector::kInlineData;
+        case commandwords::kProgramBlock:
+        case commandwords::kGplBlock: return KOVATokenVector::kBlock;
+        default: return KOVATokenVector::kOrdinary;
+    }
 }
 
 }  // namespace
@@ -258,8 +267,9 @@ KOVATokenVector::KOVATokenVector(const char* text, bool batch, int limit, int ke
                 }
                 awaitingData = kind < 0;
             } else if (Count() == 2 && awaitingData) {
-                if (IsDataWord(*m_TokVec[1])) {
-                    m_kind = kInlineData;
+                const int kind = BlockKind(*m_TokVec[1]);
+                if (kind != kOrdinary) {
+                    m_kind = kind;
                     break;
                 }
             }

@@ -1,5 +1,5 @@
 // The tokenizer: splits one command text into tokens and recognises the commands
-// whose bodies are not syntax (comments, documents, inline data).
+// whose bodies are not syntax (comments, documents, inline data, program and GPL blocks).
 #pragma once
 
 #include <memory>
@@ -10,7 +10,8 @@
 
 class KOVATokenVector {
 public:
-    enum Kind { kOrdinary = 0, kComment = 3, kDocument = 4, kInlineData = 5 };
+    // kBlock: BEGIN PROGRAM or BEGIN GPL, whose lines belong to another language.
+    enum Kind { kOrdinary = 0, kComment = 3, kDocument = 4, kInlineData = 5, kBlock = 6 };
 
     // Tokenizes text at once (null gives no tokens); limit <= 0 means all tokens.
     // Throws ParseError on the first lexical error. Tokens after the first keep are

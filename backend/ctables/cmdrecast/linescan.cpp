@@ -155,6 +155,27 @@ bool IsEndDataLine(const char* line, std::size_t size) {
 
 bool IsEndDataLine(const std::string& line) { return IsEndDataLine(line.data(), line.size()); }
 
+bool IsBlockEndLine(const char* line, std::size_t size, const char* closing) {
+    const char* p = line;
+    const char* const end = line + size;
+    auto blanks = [&] {
+        const char* from = p;
+        while (p < end && (*p == ' ' || *p == '\t')) ++p;
+        return p != from;
+    };
+    // An ASCII word, compared with the upper-case word.
+    auto word = [&](const char* upper) {
+        for (; *upper != '\0'; ++upper, ++p)
+            if (p == end || (*p & ~0x20) != *upper) return false;
+        return true;
+    };
+    blanks();
+    if (!word("END") || !blanks() || !word(closing)) return false;
+    // The word must end here: END PROGRAMS closes nothing; a period, blanks or the line end may
+    // follow.
+    return p == end || *p == '.' || *p == ' ' || *p == '\t' || *p == '\n' || *p == '\r';
+}
+
 bool HoldsEndDefine(const std::string& line) {
     static const char kWord[] = "!ENDDEFINE";
     const std::size_t n = sizeof kWord - 1;

@@ -1,5 +1,5 @@
 // Line scans the command stream uses to delimit commands: where a command's
-// terminating period stands, and whether a line closes an inline data block.
+// terminating period stands, and whether a line closes an inline data, program or GPL block.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +15,11 @@ int FindCommentTerminator(const std::string& line);
 // True when the first eight characters, upper-cased, are "END DATA".
 bool IsEndDataLine(const std::string& line);
 bool IsEndDataLine(const char* line, std::size_t size);
+
+// True when the line's first words are END and closing (an upper-case word such as PROGRAM or
+// GPL), in any letter case, blanks before them allowed and a period after them optional: the
+// line that closes a program or GPL block.
+bool IsBlockEndLine(const char* line, std::size_t size, const char* closing);
 
 // True when the line holds the word !ENDDEFINE (any letter case), which closes a macro body.
 bool HoldsEndDefine(const std::string& line);

@@ -56,6 +56,8 @@ const char* const kTablesHeadline =
 const char* const kObsoleteSubcommand = "Obsolete subcommand %s has been ignored.";
 const char* const kUnknownSubcommand = "Unrecognized or obsolete subcommand %s has been ignored.";
 const char* const kObsoleteFormat = "Obsolete form of the FORMAT subcommand has been ignored.";
+const char* const kTotalAsCaseCount =
+    "Total variable %s has become the number of cases (TOTALN) of %s.";
 }  // namespace msg
 
 namespace {

@@ -35,6 +35,8 @@ extern const char* const kTablesHeadline;
 extern const char* const kObsoleteSubcommand;
 extern const char* const kUnknownSubcommand;
 extern const char* const kObsoleteFormat;
+// Note of a conversion: a total's column became a statistic (the total, then the variable)
+extern const char* const kTotalAsCaseCount;
 }  // namespace msg
 
 // Detail text of a TABLES error kind 1-12 with "%s" already filled; empty for other kinds.

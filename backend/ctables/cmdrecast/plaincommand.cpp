@@ -14,6 +14,7 @@
 #endif
 
 #include "commandcheck.h"
+#include "commandwords.h"
 #include "kovatokentypes.h"
 #include "lexbytes.h"
 #include "linescan.h"
@@ -212,7 +213,9 @@ PlainCommand PlainScan::Run() {
         if (!IsAsciiWordStart(*q)) return NotPlain(q);
         begin = q;
         while (kWord.in[Byte(q)] || *q == '.') ++q;
-        if (Byte(q) >= 0x80 || !IsDataWord(WordHead(begin, q))) return NotPlain(q);
+        // A program or GPL block is left to the command stream, which copies it whole.
+        if (Byte(q) >= 0x80 || BlockOf(WordHead(begin, q)) != commandwords::kDataBlock)
+            return NotPlain(q);
         return InlineData();
     }
     if (first.Matches("TABLES", 3) || first.Matches("IGRAPH", 3) || first.Matches("DEFINE", 0))

@@ -1,8 +1,9 @@
 // Plain commands: those the converter, under interactive rules, writes back exactly as they
 // stand in the file. Telling one takes a single walk over its bytes, with no token built, so
 // runs of them can be copied in one piece. Anything out of the ordinary (TABLES, IGRAPH, DEFINE,
-// lexical errors, carriage returns, characters beyond ASCII outside inline data, a command the
-// converter would rewrite in any byte) is not plain and goes the command-by-command way.
+// program and GPL blocks, lexical errors, carriage returns, characters beyond ASCII outside
+// inline data, a command the converter would rewrite in any byte) is not plain and goes the
+// command-by-command way.
 #pragma once
 
 #include <cstddef>

@@ -108,12 +108,14 @@ unsigned CombinationFlag(bool row, bool column, bool layer) {
     return TBTR_TABPCT;
 }
 
-// The total marker of a term, used only when its total is named as an argument somewhere.
+// The total marker of a term, used only when its total is named as an argument somewhere. A
+// scale variable's marker asks for its number of cases instead and is no total of the term.
 const TbTrParseNode* UsedTotalMarker(const std::vector<const TbTrParseNode*>& variables,
+                                     const std::vector<int>& types,
                                      const std::vector<StatItem>& items) {
-    for (const TbTrParseNode* variable : variables) {
-        const TbTrParseNode* marker = variable->GetChild(1);
-        if (marker == nullptr) continue;
+    for (std::size_t i = 0; i < variables.size(); ++i) {
+        const TbTrParseNode* marker = variables[i]->GetChild(1);
+        if (marker == nullptr || types[i] == TB_OBSERVATION) continue;
         return NamesArgument(items, UpperName(marker)) ? marker : nullptr;
     }
     return nullptr;
@@ -177,6 +179,43 @@ bool NamesVariable(const StatItem& item, const std::string& upperName) {
     return variable != nullptr && UpperName(variable) == upperName;
 }
 
+// The number of cases that a count total beside a scale variable stands for: TOTALN, labelled
+// as the total and formatted as the count asked for it, after the variable's own statistics
+// for a following total and before them for a preceding one. A variable without statistics of
+// its own showed the mean, the default of a scale variable, and keeps it.
+void AddCaseCount(const TbTrParseNode* marker, const std::vector<StatItem>& items,
+                  const TbTrParseNode* table, OutputSequence& out) {
+    const TbTrParseNode* declaration = nullptr;
+    LookupVariableType(table, UpperName(marker), &declaration);
+    TBTR_CHECK(declaration != nullptr);
+    OutputSequence statistic;
+    statistic.Append("TOTALN");
+    statistic.Append(",");
+    // The label ends at its closing quote: a line end that followed it on FTOTAL or PTOTAL
+    // would break the statistics list.
+    const TbTrParseNode* label = declaration->GetChild(0);
+    std::string text =
+        label != nullptr ? NameAsWritten(label) : "\"" + UpperName(declaration) + "\"";
+    text.erase(text.find_last_not_of(" \t\r\n") + 1);
+    statistic.Append(text);
+    for (const StatItem& item : items) {
+        const TbTrParseNode* format =
+            item.argument != nullptr ? item.argument->GetChild(1) : nullptr;
+        if (format == nullptr || !NamesVariable(item, UpperName(declaration))) continue;
+        statistic.Append(",");
+        statistic.Append(UpperName(format));
+        break;
+    }
+    GlueIfFits(statistic);
+    if (out.IsEmpty()) out.Append("MEAN");
+    if (marker->GetNodeType() == TBI_FTOTALVAR) {
+        AppendItem(out, statistic);
+        return;
+    }
+    AppendItem(statistic, out);
+    out = std::move(statistic);
+}
+
 }  // namespace
 
 bool NamesArgument(const std::vector<StatItem>& items, const std::string& upperName) {
@@ -222,7 +261,7 @@ bool EmitStatistics(const TbTrParseNode* magnet, const TbTrParseNode* table, int
         hasResponseSet = hasResponseSet || IsResponseSetType(types.back());
     }
     const std::vector<StatItem> items = StatisticItems(table);
-    const TbTrParseNode* marker = UsedTotalMarker(variables, items);
+    const TbTrParseNode* marker = UsedTotalMarker(variables, types, items);
     std::string totalName = marker != nullptr ? UpperName(marker) : std::string();
     OutputSequence totals;
 
@@ -289,6 +328,8 @@ bool EmitStatistics(const TbTrParseNode* magnet, const TbTrParseNode* table, int
     }
 
     int magnetType = LookupVariableType(table, UpperName(magnet));
+    if (magnetType == TB_OBSERVATION && magnet->GetChild(1) != nullptr)
+        AddCaseCount(magnet->GetChild(1), items, table, out);
     if (out.IsEmpty() && IsResponseSetType(magnetType)) {
         out.Append("RESPONSES");
         if (marker != nullptr) {

@@ -1,11 +1,15 @@
 // Totals: each FTOTAL or PTOTAL reference must stack after (before) something; the variable it
-// reaches there carries a marker in its second slot and a key in the totals table.
+// reaches there carries a marker in its second slot and a key in the totals table, or, for a
+// scale variable, a marker alone that asks for its number of cases.
 #include "totalcategories.h"
 
 #include "generatorerror.h"
 #include "generatorlookup.h"
 #include "internalcheck.h"
+#include "messages.h"
+#include "summarystatistics.h"
 #include "tableexpression.h"
+#include "tbtrtablescommand.h"
 
 namespace {
 
@@ -57,6 +61,45 @@ bool AssociateVariable(TbTrParseNode* variable, TotalsTable& totals, const TbTrP
         IsFollowing(entry->second))
         return true;
     totals[key] = declaration;
+    return true;
+}
+
+bool UnderNest(const TbTrParseNode* node) {
+    for (const TbTrParseNode* up = node->GetParent(); up != nullptr; up = up->GetParent())
+        if (up->GetNodeType() == SP_GREATERTHAN) return true;
+    return false;
+}
+
+// Whether every statistic the command asks for the total is a plain count: weighted COUNT or
+// VALIDN, which a column of cases states; none asked counts as well.
+bool AsksOnlyCounts(const TbTrParseNode* table, const TbTrParseNode* declaration) {
+    const std::string& total = UpperName(declaration);
+    for (const StatItem& item : StatisticItems(table)) {
+        const TbTrParseNode* variable =
+            item.argument != nullptr ? item.argument->GetChild(0) : nullptr;
+        if (variable == nullptr || UpperName(variable) != total) continue;
+        const TbTrParseNode* function = item.function->GetChild(1);
+        FunctionInfo info = LookupFunction(UpperName(function), false, table);
+        bool count = (info.name == "COUNT" || info.name == "VALIDN") && !info.isPercent;
+        if (!count || item.function->GetChild(0) != nullptr || function->GetChild(0) != nullptr)
+            return false;
+    }
+    return true;
+}
+
+// A total stacked beside a scale variable, with no nest around either, is the number of cases
+// of each row group: the scale variable gets a marker asking for that count as one more
+// statistic. False when the total cannot be read so.
+bool MarkCaseCount(TbTrParseNode* variable, const TbTrParseNode* reference,
+                   const TbTrParseNode* declaration, const TbTrParseNode* table) {
+    if (UnderNest(reference) || variable->GetChild(1) != nullptr ||
+        !AsksOnlyCounts(table, declaration))
+        return false;
+    std::unique_ptr<TbTrParseNode> copy = reference->Clone();
+    copy->SetNodeType(IsFollowing(declaration) ? TBI_FTOTALVAR : TBI_PTOTALVAR);
+    variable->ReplaceChild(1, std::move(copy));
+    std::string note = FillPlaceholder(msg::kTotalAsCaseCount, NameAsWritten(reference));
+    TheTablesCommand().AddWarning(FillPlaceholder(note.c_str(), NameAsWritten(variable)));
     return true;
 }
 
@@ -113,14 +156,30 @@ bool ProcessDimensionTotals(TbTrParseNode* table, unsigned d, TotalsTable& total
         }
         int type = LookupVariableType(table, UpperName(variable));
         if (type == TB_OBSERVATION) {
-            if (nest == nullptr) return Fail(kStacksWithScale, reference);
-            if (!AssociateTotal(nest->GetChild(1), totals, reference, declaration, table))
+            if (nest == nullptr) {
+                if (!MarkCaseCount(variable, reference, declaration, table))
+                    return Fail(kStacksWithScale, reference);
+            } else if (!AssociateTotal(nest->GetChild(1), totals, reference, declaration, table)) {
                 return false;
+            }
         } else if (!IsTotalType(type)) {
             if (!AssociateTotal(variable, totals, reference, declaration, table)) return false;
         }
         RemoveNode(reference);
     }
+}
+
+bool CheckCaseCounts(TbTrParseNode* table, int summaryDim) {
+    for (std::uint32_t d = 0; d < table->GetChildCount(); ++d) {
+        if (static_cast<int>(d) + 1 == summaryDim) continue;
+        for (const TbTrParseNode* leaf : Leaves(table->GetChild(d))) {
+            const TbTrParseNode* marker =
+                leaf->GetNodeType() == SP_VARNAME ? leaf->GetChild(1) : nullptr;
+            if (marker != nullptr && LookupVariableType(table, UpperName(leaf)) == TB_OBSERVATION)
+                return Fail(kStacksWithScale, marker);
+        }
+    }
+    return true;
 }
 
 bool EmitTotalCategories(TotalsTable& totals, OutputSequence& out) {

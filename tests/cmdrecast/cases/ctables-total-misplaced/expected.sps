@@ -20,8 +20,13 @@ COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
  *.
 COMMENT -- End commenting out TABLES command.
 COMMENT -- Begin CTABLES command.
-*****Error while parsing or translating input syntax file. Line 4, column 19.
-*****Total variable tot stacks with a scale variable.
+*****Total variable tot has become the number of cases (TOTALN) of salary.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE salary[S][MEAN,TOTALN,"TOT"]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /SLABELS VISIBLE=NO.
 COMMENT -- End CTABLES command.
 COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
  *TABLES /PTOTAL pre /TABLE region + Pre

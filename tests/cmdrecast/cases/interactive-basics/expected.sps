@@ -34,4 +34,4 @@ BEGIN GPL
   ELEMENT: interval(position(summary.count(x)))
 END GPL.
 COMMENT -- End GGRAPH command.
-compute z = 1.5.  /* trailing.
+compute z = 1.5.  /* trailing

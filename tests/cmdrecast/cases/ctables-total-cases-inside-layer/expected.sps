@@ -1,0 +1,17 @@
+COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
+ *tables
+ *  /observation = nviolent punish minor ppunish
+ *  /ftotal = tot "Total" tot2 "Number of children age 2-14 years"
+ *  /table = hl4 + hh6 + cage + melevel + tot by layer > (nviolent + punish + minor + ppunish + tot2)
+ *  /statistics
+ *	mean(nviolent (f5.1) '' punish (f5.1) '' minor (f5.1) '' ppunish (f5.1) '')
+ *	validn(tot2 (f5.0) '')
+ *  /title "Table CP.3: Child discipline" +
+ *	"Percentage of children age 2-14 years by child disciplining methods "+
+ *	"experienced during the last one month, Country, Year"
+ *.
+COMMENT -- End commenting out TABLES command.
+COMMENT -- Begin CTABLES command.
+*****Error while parsing or translating input syntax file. Line 4, column 95.
+*****Total variable tot2 stacks with a scale variable.
+COMMENT -- End CTABLES command.

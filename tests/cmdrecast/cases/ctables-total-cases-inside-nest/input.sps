@@ -1,0 +1,10 @@
+tables
+  /observation = noparent oneboth
+  /ftotal = tot1 "Total" tot2 "Number of children age 0-17 years"
+  /table = hl4 + agegroup + windex5 + tot1 by status1 > (status + tot1 + noparent + oneboth + tot2)
+  /statistics
+	cpct(status (f5.1) '' :status1)
+	mean(noparent (f5.1) '' oneboth (f5.1) '')
+  /title "Table CP.9: Children's living arrangements and orphanhood" +
+	"Percent distribution of children age 0-17 years according to living "+
+	"arrangements, Country, Year".

@@ -1,0 +1,30 @@
+COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
+ *tables
+ *  /observation = wa2 wa3 ha2 ha3 misshw
+ *  /ftotal = tot "Total" tot2 "Number of women age 15-49 years"
+ *  /table = hh6 + hh7 + wage + welevel + windex5 + tot by wa2 + wa3 + ha2 + ha3 + misshw + tot2
+ *  /statistics
+ *	mean(wa2 (f5.1) '' wa3 (f5.1) '' ha2 (f5.1) '' ha3 (f5.1) '')
+ *	mean(misshw (f5.1) '')
+ *	count(tot2 (f5.0) '')
+ *  /title "Table HA.6: Accepting attitudes towards people living with HIV" +
+ *	"Percentage of women age 15-49 years who have heard of AIDS and express "+
+ *	"accepting attitudes towards people living with HIV, Country, Year"
+ *.
+COMMENT -- End commenting out TABLES command.
+COMMENT -- Begin CTABLES command.
+*****Total variable tot2 has become the number of cases (TOTALN) of misshw.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE hh6[C]+hh7[C]+wage[C]+welevel[C]+windex5[C] BY wa2[S][MEAN,'' ,F5.1]+
+  wa3[S][MEAN,'' ,F5.1]+ha2[S][MEAN,'' ,F5.1]+ha3[S][MEAN,'',F5.1]+misshw[S][
+  MEAN,'',F5.1,TOTALN,"Number of women age 15-49 years",F5.0]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /CATEGORIES VAR=WINDEX5 TOTAL=YES POSITION=AFTER LABEL="Total" 
+  /SLABELS POSITION=COLUMN
+  /TITLES TITLE=
+  "Table HA.6: Accepting attitudes towards people living with HIV" +
+	"Percentage of women age 15-49 years who have heard of AIDS and express "+
+	"accepting attitudes towards people living with HIV, Country, Year".
+COMMENT -- End CTABLES command.

@@ -1,0 +1,6 @@
+FREQ x.
+BEGIN PROGRAM PYTHON.
+print('never closed')
+
+TABLES = 1
+
