@@ -1,5 +1,6 @@
 // The split review's index script: the problem-files filter, and a search that matches file
-// names in the file list and file names and diagnostics in the list of commands not converted.
+// names in the file list, and file names and every diagnostic (the entry's title) in the list
+// of commands not converted.
 #include "pageassets.h"
 
 const char kIndexPageScript[] = R"JS(
@@ -36,7 +37,7 @@ const char kIndexPageScript[] = R"JS(
     var i, shownRows = 0, shownItems = 0;
     if (words.length && !rowTexts) {
       rowTexts = texts(rows, function (row) { return row.cells[0].textContent; });
-      itemTexts = texts(items, function (item) { return item.textContent; });
+      itemTexts = texts(items, function (item) { return item.textContent + '\n' + item.title; });
     }
     for (i = 0; i < rows.length; i++) {
       var show = (!failedOnly || rows[i].getAttribute('data-problem') === 'true') &&

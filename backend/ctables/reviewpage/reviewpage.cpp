@@ -229,6 +229,12 @@ void WriteFailedItem(PageWriter& page, const ReviewFile& file, const ReviewComma
     page.Text(command.kind);
     page << "\" data-converted=\"false\" data-file=\"";
     page.Text(file.input);
+    // Every diagnostic, for a pointer resting on the entry and for the search.
+    page << "\" title=\"";
+    for (size_t i = 0; i < command.diagnostics.size(); ++i) {
+        if (i > 0) page << "\n";
+        page.Text(command.diagnostics[i]);
+    }
     page << "\"><a class=\"cmd-link\" href=\"" << href << "\">";
     page.Text(file.input);
     page << ":" << command.line << "</a><span class=\"kind\">";
