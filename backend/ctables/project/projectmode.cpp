@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr std::size_t kStagedAhead = 128;
+
 int UsageError(const std::string& reason) {
     std::cerr << "cmdrecast: " << reason << '\n' << ProjectUsage() << std::flush;
     return 2;
@@ -85,7 +87,10 @@ int RunProject(int argc, char** argv) {
             outputs.Add(std::move(*results[i]), std::move(staged[i]));
             results[i].reset();
         },
-        [&](const WorkProgress& p) { progress.Show(p.done, p.total, problems.load()); });
+        [&](const WorkProgress& p) { progress.Show(p.done, p.total, problems.load()); },
+        // Each staged output holds an open file and a clean-up slot until its batch is
+        // installed: workers stay at most this far ahead of a batch being flushed.
+        kStagedAhead);
     outputs.Finish();
     progress.Clear();
 
