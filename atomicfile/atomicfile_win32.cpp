@@ -1,5 +1,6 @@
 // Atomic outputs on Windows: an exclusively created temporary file beside the target, flushed to
-// disk, then MoveFileEx with write-through, replacing the target only in Replace mode.
+// disk, then MoveFileExW with write-through, replacing the target only in Replace mode. Names are
+// UTF-8 and reach the system in UTF-16 (hostcompat), long ones in the \\?\ form.
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <random>
 
 #include "atomicfile/atomicfile.h"
+#include "hostcompat/filenames.h"
 
 namespace atomicfile {
 namespace {
@@ -19,17 +21,13 @@ constexpr int kNameAttempts = 100;
 
 std::atomic<unsigned long long> g_nameCounter{0};
 
-// Length of the folder part of path, its final separator included. A lead byte of the ANSI code
-// page is skipped with its trail byte, which may have the value of a backslash.
+// Length of the folder part of path, its final separator included. (No byte of a UTF-8
+// character other than the ASCII ones has the value of a separator.)
 std::size_t FolderLength(const std::string& path) {
     std::size_t length = 0;
     for (std::size_t i = 0; i < path.size(); ++i) {
         const char c = path[i];
-        if (c == '\\' || c == '/' || (c == ':' && i == 1)) {
-            length = i + 1;
-        } else if (IsDBCSLeadByte(static_cast<BYTE>(c)) && i + 1 < path.size()) {
-            ++i;
-        }
+        if (c == '\\' || c == '/' || (c == ':' && i == 1)) length = i + 1;
     }
     return length;
 }
@@ -60,25 +58,7 @@ bool IsDeviceName(const std::string& path) {
            base[3] >= '1' && base[3] <= '9';
 }
 
-int ErrnoOf(DWORD error) {
-    switch (error) {
-        case ERROR_FILE_EXISTS:
-        case ERROR_ALREADY_EXISTS:
-            return EEXIST;
-        case ERROR_ACCESS_DENIED:
-        case ERROR_SHARING_VIOLATION:
-        case ERROR_LOCK_VIOLATION:
-            return EACCES;
-        case ERROR_FILE_NOT_FOUND:
-        case ERROR_PATH_NOT_FOUND:
-            return ENOENT;
-        case ERROR_DISK_FULL:
-        case ERROR_HANDLE_DISK_FULL:
-            return ENOSPC;
-        default:
-            return EIO;
-    }
-}
+int ErrnoOf(DWORD error) { return hostcompat::ErrnoOfSystemError(error); }
 
 }  // namespace
 
@@ -101,13 +81,13 @@ Result AtomicFile::Open(const std::string& target, Mode mode, bool text) {
     if (target.empty()) return Fail(Result::CannotCreate, ENOENT);
     const char* const fopenMode = text ? "w" : "wb";
 
-    const DWORD attributes = GetFileAttributesA(target.c_str());
+    const DWORD attributes = GetFileAttributesW(hostcompat::SystemName(target).c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (mode == Mode::NoReplace && (exists || IsDeviceName(target)))
         return Fail(Result::Exists, EEXIST);
     if (IsDeviceName(target)) {
         // The console, NUL, a port: there is no file to keep whole.
-        m_file = std::fopen(target.c_str(), fopenMode);
+        m_file = hostcompat::OpenFile(target, fopenMode);
         if (m_file == nullptr) return Fail(Result::CannotCreate, errno);
         m_direct = true;
         return Result::Done;
@@ -125,7 +105,7 @@ Result AtomicFile::Open(const std::string& target, Mode mode, bool text) {
     int fd = -1;
     for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
         m_temporary = TemporaryName(target);
-        fd = _open(m_temporary.c_str(),
+        fd = _wopen(hostcompat::SystemName(m_temporary).c_str(),
                    _O_WRONLY | _O_CREAT | _O_EXCL | _O_NOINHERIT | (text ? _O_TEXT : _O_BINARY),
                    _S_IREAD | _S_IWRITE);
         if (fd < 0 && errno != EEXIST) break;
@@ -135,7 +115,7 @@ Result AtomicFile::Open(const std::string& target, Mode mode, bool text) {
         m_temporary.clear();
         if (exists && error == EACCES) {
             // A writable file in a folder that takes no new files: written in place, as before.
-            m_file = std::fopen(target.c_str(), fopenMode);
+            m_file = hostcompat::OpenFile(target, fopenMode);
             if (m_file == nullptr) return Fail(Result::CannotCreate, errno);
             m_direct = true;
             return Result::Done;
@@ -146,7 +126,7 @@ Result AtomicFile::Open(const std::string& target, Mode mode, bool text) {
     if (m_file == nullptr) {
         const int error = errno;
         _close(fd);
-        DeleteFileA(m_temporary.c_str());
+        DeleteFileW(hostcompat::SystemName(m_temporary).c_str());
         m_temporary.clear();
         return Fail(Result::CannotCreate, error);
     }
@@ -166,7 +146,7 @@ Result AtomicFile::Commit() {
 
     DWORD flags = MOVEFILE_WRITE_THROUGH;
     if (m_mode == Mode::Replace) flags |= MOVEFILE_REPLACE_EXISTING;
-    if (!MoveFileExA(m_temporary.c_str(), m_target.c_str(), flags)) {
+    if (!MoveFileExW(hostcompat::SystemName(m_temporary).c_str(), hostcompat::SystemName(m_target).c_str(), flags)) {
         const int moveError = ErrnoOf(GetLastError());
         return Fail(
             moveError == EEXIST && m_mode == Mode::NoReplace ? Result::Exists : Result::CannotWrite,
@@ -179,7 +159,7 @@ Result AtomicFile::Commit() {
 void AtomicFile::Abandon() {
     if (m_file != nullptr) std::fclose(m_file);
     m_file = nullptr;
-    if (!m_temporary.empty()) DeleteFileA(m_temporary.c_str());
+    if (!m_temporary.empty()) DeleteFileW(hostcompat::SystemName(m_temporary).c_str());
     m_temporary.clear();
 }
 

@@ -5,19 +5,23 @@
 #include <ostream>
 #include <sstream>
 
+#include "hostcompat/consoletext.h"
 #include "jobsearch.h"
 #include "messages.h"
 #include "productionconverter.h"
 
 namespace {
 
-// Writes each non-empty line of messages as "path: line".
+// Writes each non-empty line of messages as "path: line"; the names read right on a console,
+// and a redirected stream gets UTF-8.
 void WriteMessageLines(const std::string& path, const std::string& messages, std::ostream& out) {
   std::istringstream lines(messages);
   std::string line;
+  std::string text;
   while (std::getline(lines, line)) {
-    if (!line.empty()) out << path << ": " << line << '\n';
+    if (!line.empty()) text += path + ": " + line + '\n';
   }
+  hostcompat::WriteNames(out, text, hostcompat::StreamForm::Utf8);
 }
 
 }  // namespace

@@ -2,16 +2,23 @@
 // paths or a folder, every legacy job they name.
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "folderlist.h"
+#include "hostcompat/consoletext.h"
+#include "hostcompat/filenames.h"
 #include "jobbatch.h"
 #include "messages.h"
 #include "productionconverter.h"
 #include "programinfo.h"
 
 int main(int argc, char* argv[]) {
+  // File names travel as UTF-8 from here on (on Windows read from the UTF-16 command line).
+  hostcompat::ArgumentVector words(argc, argv);
+  argc = words.Count();
+  argv = words.Values();
   int status = 0;
   if (recast::AnswerInfoRequest(argc, argv, "jobrecast", MessageText(Message::Help).c_str(),
                                 status)) {
@@ -27,18 +34,26 @@ int main(int argc, char* argv[]) {
     }
   }
 
+  // The one job's messages name its files in the ANSI code page on a redirected stream, as
+  // they always have; a console shows any name.
+  std::ostringstream messages;
+  const auto finish = [&messages](int result) {
+    hostcompat::WriteNames(std::cerr, messages.str(), hostcompat::StreamForm::AnsiCodePage);
+    std::cerr.flush();
+    return result;
+  };
   std::unique_ptr<ProductionConverter> converter;
   try {
-    converter = std::make_unique<ProductionConverter>(args, std::cerr);
+    converter = std::make_unique<ProductionConverter>(args, messages);
   } catch (...) {
-    std::cerr << MessageText(Message::Unspecified) << std::endl;
-    return 1;
+    messages << MessageText(Message::Unspecified) << std::endl;
+    return finish(1);
   }
   try {
-    return converter->convert() ? 0 : 1;
+    return finish(converter->convert() ? 0 : 1);
   } catch (...) {
     // Out of memory or an XML platform that cannot start: nothing has been written.
-    std::cerr << MessageText(Message::Unspecified) << std::endl;
-    return 1;
+    messages << MessageText(Message::Unspecified) << std::endl;
+    return finish(1);
   }
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "hostcompat/filenames.h"
 #include "jobfile.h"
 #include "messages.h"
 #include "productionjob.h"
@@ -49,12 +50,12 @@ ProductionConverter::ProductionConverter(const std::vector<std::string>& args, s
 }
 
 bool ProductionConverter::convert() {
-  std::ifstream in(m_inputFileName);
+  std::ifstream in(hostcompat::SystemPath(m_inputFileName));
   if (!in.is_open()) {
     m_err << MessageText(Message::NotFound, m_inputFileName) << std::endl;
     return false;
   }
-  if (std::ifstream(m_jobFileName).is_open()) {
+  if (std::ifstream(hostcompat::SystemPath(m_jobFileName)).is_open()) {
     m_err << MessageText(Message::CannotOverwrite, m_jobFileName) << std::endl;
     return false;
   }

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Runs one end-to-end case of cmdrecast's project mode, with -j 1 and with -j 8.
+# Usage: run_project_case.sh PROGRAM REPORTFACTS CASE_DIR (REPORTFACTS: the report reader built
+# from reportfacts.cpp). With RECAST_CASE_CRLF=1 the single-file form's console lines are
+# expected with CR LF line ends (a Windows program).
 # A case folder holds:
 #   tree/            the input tree, copied (links kept as links) into a scratch folder as tree/
 #   args             the argument line, run in the scratch folder (paths relative to it)
@@ -14,7 +17,8 @@
 # agree with the report's commands and status. A --check run must write nothing but the report.
 set -u
 program=$1
-case_dir=$2
+reportfacts=$2
+case_dir=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0
@@ -74,23 +78,13 @@ fi
 # The report against the single-file form, file by file (from the -j 1 run's folder).
 if [ -f "$work/report.1" ] && [ "$want_status" != 2 ]; then
     report=$work/report.1
-    jq -e '[.files[].input] == ([.files[].input] | sort)' "$report" >/dev/null || say "report not in sorted path order"
-    jq -e '.summary as $s | [.files[].commands[]] as $c
-           | $s.files == (.files | length)
-           and $s.tables_converted == ([$c[] | select(.kind == "TABLES" and .converted)] | length)
-           and $s.tables_failed == ([$c[] | select(.kind == "TABLES" and (.converted | not))] | length)
-           and $s.igraph_converted == ([$c[] | select(.kind == "IGRAPH" and .converted)] | length)
-           and $s.igraph_failed == ([$c[] | select(.kind == "IGRAPH" and (.converted | not))] | length)
-           and $s.stopped == ([.files[] | select(.status == "stopped")] | length)
-           and $s.errors == ([.files[] | select(.status == "error")] | length)' "$report" >/dev/null ||
-        say "report summary does not add up"
+    "$reportfacts" "$report" check >"$work/check" || say "$(cat "$work/check")"
     switch=""
-    [ "$(jq -r .rules "$report")" = batch ] && switch="-b"
-    jq -r '.files[] | [.input, .status, (.output // "")] | @tsv' "$report" >"$work/files.tsv"
-    jq -r '.files | to_entries[] | .key as $i | .value.commands[]
-           | "\($i)\t" + (if .kind == "TABLES" then "Tables" else "Igraph" end)
-             + (if .converted then " conversion was successful!" else " conversion failed!" end)' \
-        "$report" | awk -F '\t' -v dir="$work" '{ print $2 > (dir "/console." $1) }'
+    [ "$("$reportfacts" "$report" rules)" = batch ] && switch="-b"
+    "$reportfacts" "$report" files >"$work/files.tsv"
+    line_end=""
+    [ "${RECAST_CASE_CRLF:-}" = 1 ] && line_end=crlf
+    "$reportfacts" "$report" console "$work" $line_end
     i=0
     while IFS=$'\t' read -r input state output; do
         file_index=$i
@@ -101,7 +95,6 @@ if [ -f "$work/report.1" ] && [ "$want_status" != 2 ]; then
         if [ -n "$output" ] && ! cmp -s "$work/single.sps" "$work/run.1/$output"; then
             say "$output differs from the single-file form's output for $input"
         fi
-        touch "$work/console.$file_index"
         cmp -s "$work/console.$file_index" "$work/single.stdout" ||
             say "report commands of $input disagree with the single-file form's console lines"
         if [ "$state" = stopped ]; then
@@ -112,7 +105,7 @@ if [ -f "$work/report.1" ] && [ "$want_status" != 2 ]; then
         fi
     done <"$work/files.tsv"
     # A file in error has no output written for it, unless that path is an input kept as it was.
-    jq -r '.files[] | select(.status == "error" and .output != null) | .output' "$report" >"$work/error-outputs"
+    "$reportfacts" "$report" error-outputs >"$work/error-outputs"
     while IFS= read -r out; do
         if [ -e "$work/run.1/$out" ] && ! grep -qF "F ./$out " "$work/before"; then
             say "an output was written for a file in error: $out"

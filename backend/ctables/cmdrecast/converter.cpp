@@ -13,6 +13,8 @@
 #include "blanklinefilter.h"
 #include "commandcheck.h"
 #include "commandstream.h"
+#include "hostcompat/consoletext.h"
+#include "hostcompat/filenames.h"
 #include "hostcompat/mbcs.h"
 #include "igraphstep.h"
 #include "kovatokensequence.h"
@@ -27,8 +29,14 @@ namespace {
 
 void PrintUsage() { std::cerr << msg::kUsage1 << '\n' << msg::kUsage2 << '\n' << std::endl; }
 
+// A name in these texts reaches a redirected stream in the ANSI code page, as it always has.
+void PrintNameLine(const char* message, const char* path) {
+    hostcompat::WriteNames(std::cerr, std::string(message) + path + "\n", hostcompat::StreamForm::AnsiCodePage);
+}
+
 void PrintFileError(const char* message, const char* path) {
-    std::cerr << message << path << '\n' << '\n';
+    PrintNameLine(message, path);
+    std::cerr << '\n';
     PrintUsage();
 }
 
@@ -195,14 +203,15 @@ int RunConverter(int argc, char** argv) {
 
     // Read as bytes: the command stream drops the carriage return before each line feed
     // itself, as text mode would, but a Ctrl-Z byte must not end the file early there.
-    std::ifstream input(inputPath, std::ios::in | std::ios::binary);
+    std::ifstream input(hostcompat::SystemPath(inputPath), std::ios::in | std::ios::binary);
     if (!input) {
         PrintFileError(msg::kErrorOpeningInput, inputPath);
         return 1;
     }
     // Creating the output would truncate the input before it is read.
     if (SameFile(inputPath, outputPath)) {
-        std::cerr << msg::kSameFile << outputPath << std::endl;
+        PrintNameLine(msg::kSameFile, outputPath);
+        std::cerr.flush();
         return 1;
     }
     // A regular file is written beside the target and moved over it only when complete, so a
@@ -235,7 +244,8 @@ int RunConverter(int argc, char** argv) {
     int failed = record.stopped ? 1 : 0;
 
     if (!written) {
-        std::cerr << msg::kErrorWritingOutput << outputPath << std::endl;
+        PrintNameLine(msg::kErrorWritingOutput, outputPath);
+        std::cerr.flush();
         failed = 1;
     }
     if (failed && written) std::cerr << msg::kSyntaxConversionFailed << std::endl;

@@ -1,7 +1,8 @@
 // Same-file check on Windows: one volume serial number and one file index. (The C runtime's
-// stat has no inode there, so it cannot tell two files of one drive apart.)
+// stat has no inode there, so it cannot tell two files of one drive apart.) Names are UTF-8.
 #include <windows.h>
 
+#include "hostcompat/filenames.h"
 #include "samefile.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 bool FileIdentity(const char* path, BY_HANDLE_FILE_INFORMATION& info) {
     // No access rights needed for the identity, and every sharing mode so that an open file
     // (the input, read by this program) can still be asked.
-    HANDLE file = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    HANDLE file = CreateFileW(hostcompat::SystemName(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     const bool ok = GetFileInformationByHandle(file, &info) != FALSE;

@@ -3,10 +3,9 @@
 #include "filefinder.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
-namespace fs = std::filesystem;
+#include "folderentries.h"
+#include "hostcompat/filenames.h"
 
 namespace {
 
@@ -19,29 +18,14 @@ std::string Join(const std::string& folder, const std::string& name) {
 }
 
 void Search(const std::string& folder, const std::string& relative, std::vector<FoundFile>& found) {
-    std::error_code ec;
-    fs::directory_iterator it(fs::path(folder), ec);
     std::vector<std::pair<std::string, bool>> entries;  // name, is a folder to enter
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const fs::directory_entry& entry = *it;
-        std::string name = entry.path().filename().string();
-        std::error_code kindError;
-        fs::file_status own = entry.symlink_status(kindError);
-        if (fs::is_symlink(own)) {
-            // A link to a folder is not followed; a link to a file, or to nothing, is a file.
-            if (fs::is_directory(fs::status(entry.path(), kindError))) continue;
-            if (IsSyntaxFileName(name)) entries.emplace_back(name, false);
-        } else if (fs::is_directory(own)) {
-            entries.emplace_back(name, true);
-        } else if (IsSyntaxFileName(name)) {
-            entries.emplace_back(name, false);
-        }
-    }
-    if (ec) {
-        found.push_back({folder, relative, "cannot read folder: " + ec.message()});
+    std::string reason;
+    if (!ListSearchEntries(folder, entries, reason)) {
+        found.push_back({folder, relative, "cannot read folder: " + reason});
         return;
     }
     for (const auto& [name, isFolder] : entries) {
+        if (!isFolder && !IsSyntaxFileName(name)) continue;
         std::string path = Join(folder, name);
         std::string rel = relative.empty() ? name : relative + "/" + name;
         if (isFolder)
@@ -63,12 +47,12 @@ bool IsSyntaxFileName(const std::string& name) {
 std::vector<FoundFile> FindSyntaxFiles(const std::vector<std::string>& paths) {
     std::vector<FoundFile> found;
     for (const std::string& arg : paths) {
-        std::error_code ec;
-        if (fs::is_directory(fs::path(arg), ec)) {
+        hostcompat::NameKind kind = hostcompat::NameKind::Other;
+        if (hostcompat::KindOfName(arg, kind) == 0 && kind == hostcompat::NameKind::Folder) {
             Search(arg, std::string(), found);
         } else {
             // A file argument is converted whatever its name; one that is missing is reported.
-            found.push_back({arg, fs::path(arg).filename().string(), std::string()});
+            found.push_back({arg, hostcompat::NameOf(hostcompat::SystemPath(arg).filename()), std::string()});
         }
     }
     std::stable_sort(found.begin(), found.end(),

@@ -7,15 +7,27 @@
 #include <set>
 #include <system_error>
 
+#include "hostcompat/filenames.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 std::string Key(const std::string& path) {
     std::error_code ec;
-    fs::path full = fs::weakly_canonical(fs::absolute(fs::path(path), ec), ec);
-    if (ec) full = fs::absolute(fs::path(path), ec);
-    return full.lexically_normal().string();
+    fs::path full = fs::weakly_canonical(fs::absolute(hostcompat::SystemPath(path), ec), ec);
+    if (ec) full = fs::absolute(hostcompat::SystemPath(path), ec);
+    return hostcompat::NameOf(full.lexically_normal());
+}
+
+// The output folder and the path below it, joined with "/" as the found paths are, so that a
+// name is spelt alike on every platform.
+std::string OutputPath(const std::string& dir, const std::string& relative) {
+    const char last = dir.back();
+#ifdef _WIN32
+    if (last == '\\' || (dir.size() == 2 && last == ':')) return dir + relative;  // "C:x" is x in the current folder of drive C
+#endif
+    return last == '/' ? dir + relative : dir + "/" + relative;
 }
 
 // True when inner is outer or lies below it (whole components).
@@ -35,7 +47,7 @@ std::vector<PlannedFile> PlanOutputs(const std::vector<FoundFile>& found, const 
     plan.reserve(found.size());
     for (const FoundFile& file : found) {
         PlannedFile planned{file.path, std::string(), file.error};
-        if (!dir.empty() && file.error.empty()) planned.output = (fs::path(dir) / fs::path(file.relative)).string();
+        if (!dir.empty() && file.error.empty()) planned.output = OutputPath(dir, file.relative);
         plan.push_back(std::move(planned));
     }
     if (dir.empty()) return plan;
@@ -61,11 +73,11 @@ std::vector<PlannedFile> PlanOutputs(const std::vector<FoundFile>& found, const 
 }
 
 std::string InputFolderHolding(const std::string& dir, const std::vector<std::string>& paths) {
-    fs::path outDir(Key(dir));
+    fs::path outDir = fs::u8path(Key(dir));
     for (const std::string& path : paths) {
-        std::error_code ec;
-        if (!fs::is_directory(fs::path(path), ec)) continue;
-        if (IsWithin(outDir, fs::path(Key(path)))) return path;
+        hostcompat::NameKind kind = hostcompat::NameKind::Other;
+        if (hostcompat::KindOfName(path, kind) != 0 || kind != hostcompat::NameKind::Folder) continue;
+        if (IsWithin(outDir, fs::u8path(Key(path)))) return path;
     }
     return std::string();
 }

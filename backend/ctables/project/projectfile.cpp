@@ -11,6 +11,7 @@
 
 #include "atomicfile/atomicfile.h"
 #include "converter.h"
+#include "hostcompat/filenames.h"
 #include "samefile.h"
 
 namespace fs = std::filesystem;
@@ -41,11 +42,11 @@ FileReport ConvertProjectFile(const PlannedFile& planned, bool batch, bool check
     report.output = planned.output;
     if (!planned.error.empty()) return Failed(std::move(report), planned.error);
 
-    std::error_code ec;
-    fs::file_status status = fs::status(fs::path(planned.input), ec);
-    if (ec) return Failed(std::move(report), "cannot be read: " + ec.message());
-    if (!fs::is_regular_file(status)) return Failed(std::move(report), "cannot be read: not a regular file");
-    std::ifstream input(planned.input, std::ios::in | std::ios::binary);
+    hostcompat::NameKind kind = hostcompat::NameKind::Other;
+    if (const int error = hostcompat::KindOfName(planned.input, kind))
+        return Failed(std::move(report), "cannot be read: " + SystemReason(error));
+    if (kind != hostcompat::NameKind::File) return Failed(std::move(report), "cannot be read: not a regular file");
+    std::ifstream input(hostcompat::SystemPath(planned.input), std::ios::in | std::ios::binary);
     if (!input) return Failed(std::move(report), "cannot be read: " + SystemReason(errno));
 
     ConvertOptions options;
@@ -55,10 +56,11 @@ FileReport ConvertProjectFile(const PlannedFile& planned, bool batch, bool check
         std::ostream output(&discard);
         report.record = ConvertSyntax(input, output, options);
     } else {
-        fs::path out(planned.output);
+        const fs::path out = fs::u8path(planned.output);
         if (out.has_parent_path()) {
-            fs::create_directories(out.parent_path(), ec);
-            if (ec) return Failed(std::move(report), "cannot create folder " + out.parent_path().string() + ": " + ec.message());
+            const std::string folder = hostcompat::NameOf(out.parent_path());
+            if (const int error = hostcompat::CreateFolders(folder))
+                return Failed(std::move(report), "cannot create folder " + folder + ": " + SystemReason(error));
         }
         // A hard link or another spelling of the input would be truncated before it is read.
         if (SameFile(planned.input.c_str(), planned.output.c_str()))

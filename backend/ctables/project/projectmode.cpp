@@ -5,9 +5,11 @@
 #include <atomic>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "atomicfile/atomicfile.h"
 #include "filefinder.h"
+#include "hostcompat/consoletext.h"
 #include "hostcompat/mbcs.h"
 #include "orderedwork.h"
 #include "outputbatch.h"
@@ -25,8 +27,14 @@ namespace {
 
 constexpr std::size_t kStagedAhead = 128;
 
+// Lines that name files: UTF-8 on a redirected stream, the console's own wide output on a console.
+void WriteLines(std::ostream& out, const std::string& text) {
+    hostcompat::WriteNames(out, text, hostcompat::StreamForm::Utf8);
+}
+
 int UsageError(const std::string& reason) {
-    std::cerr << "cmdrecast: " << reason << '\n' << ProjectUsage() << std::flush;
+    WriteLines(std::cerr, "cmdrecast: " + reason + "\n");
+    std::cerr << ProjectUsage() << std::flush;
     return 2;
 }
 
@@ -67,7 +75,9 @@ int RunProject(int argc, char** argv) {
         AddToSummary(report.summary, file);
         if (!options.quiet && ProblemCount(file) > 0) {
             progress.Clear();
-            WriteProblemLines(console, file);
+            std::ostringstream lines;
+            WriteProblemLines(lines, file);
+            WriteLines(console, lines.str());
             console.flush();
         }
         if (json || page) {
@@ -98,11 +108,11 @@ int RunProject(int argc, char** argv) {
     console.flush();
     int status = ProjectStatus(report.summary);
     if (json && !json->Finish(report)) {
-        std::cerr << "cmdrecast: cannot write the report " << options.reportPath << '\n';
+        WriteLines(std::cerr, "cmdrecast: cannot write the report " + options.reportPath + "\n");
         status = 1;
     }
     if (page && !page->Finish(BuildReportJson(report))) {
-        std::cerr << "cmdrecast: cannot write the review page " << options.htmlPath << '\n';
+        WriteLines(std::cerr, "cmdrecast: cannot write the review page " + options.htmlPath + "\n");
         status = 1;
     }
     return status;

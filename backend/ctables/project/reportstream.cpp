@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "hostcompat/consoletext.h"
 #include "reportjson.h"
 
 namespace {
@@ -34,7 +35,8 @@ ReportStream::ReportStream(const std::string& path) : m_toConsole(path == "-") {
 void ReportStream::Put(const std::string& text) {
     if (!m_ok) return;
     if (m_toConsole) {
-        std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+        // UTF-8; a Windows console gets it through its wide output.
+        hostcompat::WriteNames(std::cout, text, hostcompat::StreamForm::Utf8);
         m_ok = static_cast<bool>(std::cout);
     } else if (std::fwrite(text.data(), 1, text.size(), m_file.File()) != text.size()) {
         m_ok = false;

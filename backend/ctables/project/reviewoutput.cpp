@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <streambuf>
 #include <vector>
 
 #include "atomicfile/atomicfile.h"
 #include "atomicfile/durablebatch.h"
+#include "hostcompat/consoletext.h"
+#include "hostcompat/filenames.h"
 
 namespace fs = std::filesystem;
 
@@ -66,7 +69,10 @@ bool InstallPages(std::vector<std::unique_ptr<atomicfile::AtomicFile>>& pages, s
     return ok;
 }
 
-std::string FilesFolderName(const std::string& path) { return fs::path(path).stem().string() + "_files"; }
+// Names are UTF-8 on Windows too: paths are made with u8path and read back with NameOf.
+std::string FilesFolderName(const std::string& path) {
+    return hostcompat::NameOf(fs::u8path(path).stem()) + "_files";
+}
 
 }  // namespace
 
@@ -75,17 +81,20 @@ ReviewOutput::ReviewOutput(std::string path)
 
 bool ReviewOutput::Finish(const nlohmann::json& report) {
     // Standard output takes one page only.
-    if (m_path == "-") return m_stream.WriteSinglePage(report, std::cout) && static_cast<bool>(std::cout.flush());
+    if (m_path == "-") {
+        std::ostringstream page;
+        if (!m_stream.WriteSinglePage(report, page)) return false;
+        hostcompat::WriteNames(std::cout, page.str(), hostcompat::StreamForm::Utf8);
+        return static_cast<bool>(std::cout.flush());
+    }
     const bool split = m_stream.Commands() > kSplitReviewCommands;
     if (split) {
-        fs::path folder = fs::path(m_path).parent_path() / fs::path(m_folder);
-        std::error_code ec;
-        fs::create_directories(folder, ec);
-        if (ec) return false;
+        const fs::path folder = fs::u8path(m_path).parent_path() / fs::u8path(m_folder);
+        if (hostcompat::CreateFolders(hostcompat::NameOf(folder)) != 0) return false;
         std::vector<std::unique_ptr<atomicfile::AtomicFile>> pages;
         std::vector<std::string> targets;
         auto writeFile = [&](const std::string& name, const std::function<bool(std::ostream&)>& write) {
-            const std::string target = (folder / fs::path(name)).string();
+            const std::string target = hostcompat::NameOf(folder / fs::u8path(name));
             auto page = WritePage(target, write);
             if (!page) return false;
             pages.push_back(std::move(page));
@@ -93,7 +102,7 @@ bool ReviewOutput::Finish(const nlohmann::json& report) {
             return pages.size() < kPagesPerFlush || InstallPages(pages, targets);
         };
         auto index = WritePage(m_path, [&](std::ostream& out) {
-            return m_stream.WriteSplitPages(report, fs::path(m_path).filename().string(), out, writeFile) &&
+            return m_stream.WriteSplitPages(report, hostcompat::NameOf(fs::u8path(m_path).filename()), out, writeFile) &&
                    InstallPages(pages, targets);
         });
         for (auto& page : pages) page->Abandon();

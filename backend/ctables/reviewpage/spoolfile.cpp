@@ -13,11 +13,12 @@ namespace {
 
 std::FILE* OpenSpool() {
 #ifdef _WIN32
-    char folder[MAX_PATH + 1];
-    char name[MAX_PATH + 1];
-    const DWORD length = GetTempPathA(sizeof folder, folder);
-    if (length == 0 || length > MAX_PATH || GetTempFileNameA(folder, "rcs", 0, name) == 0) return nullptr;
-    return std::fopen(name, "w+bTD");
+    // Wide names: the user's temporary folder may hold characters of no ANSI code page.
+    wchar_t folder[MAX_PATH + 1];
+    wchar_t name[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+    if (length == 0 || length > MAX_PATH || GetTempFileNameW(folder, L"rcs", 0, name) == 0) return nullptr;
+    return _wfopen(name, L"w+bTD");
 #else
     return std::tmpfile();
 #endif

@@ -1,0 +1,2 @@
+TABLES /TABLE sex BY region.
+TABLES /MISSING=maybe /TABLE c.

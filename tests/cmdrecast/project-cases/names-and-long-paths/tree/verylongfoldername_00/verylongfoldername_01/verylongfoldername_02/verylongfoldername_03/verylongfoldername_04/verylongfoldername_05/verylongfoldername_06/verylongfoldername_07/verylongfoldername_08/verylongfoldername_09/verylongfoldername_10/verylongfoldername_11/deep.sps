@@ -1,0 +1,4 @@
+GET FILE="deep.sav".
+TABLES /TABLE=a BY b
+  /TITLE x.
+IGRAPH /X1=VAR(x) /BAR /ZAP=1.
