@@ -145,6 +145,7 @@ Result AtomicFile::Open(const std::string& target, Mode mode, bool /*text*/) {
     int fd = -1;
     {
         SignalBlock block;
+        BeginPendingFile();
         for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
             m_temporary = TemporaryName(m_target);
             // 0666 less the umask: the permissions any new file of the user gets.
@@ -153,6 +154,9 @@ Result AtomicFile::Open(const std::string& target, Mode mode, bool /*text*/) {
             if (fd < 0 && errno != EEXIST) break;
         }
         if (fd >= 0) m_slot = RememberPendingFile(m_temporary.c_str());
+        const int error = errno;
+        EndPendingFile();
+        errno = error;
     }
     if (fd < 0) {
         const int error = errno;
@@ -185,21 +189,40 @@ Result AtomicFile::Open(const std::string& target, Mode mode, bool /*text*/) {
 }
 
 Result AtomicFile::Commit() {
+    Result result = Stage();
+    if (result != Result::Done || m_direct) return result;
+    // A file system that cannot sync (some pseudo and network ones) still gets the file.
+    if (fsync(fileno(m_file)) != 0 && errno != EINVAL && errno != ENOTSUP)
+        return Fail(Result::CannotWrite, errno);
+    result = Install();
+    if (result == Result::Done) SyncFolder(m_target);
+    return result;
+}
+
+Result AtomicFile::Stage() {
+    if (m_file == nullptr) return Fail(Result::CannotWrite, EBADF);
+    errno = 0;
+    if (std::fflush(m_file) != 0 || std::ferror(m_file)) return Fail(Result::CannotWrite, errno != 0 ? errno : EIO);
+    if (m_direct) {
+        std::FILE* file = m_file;
+        m_file = nullptr;
+        if (std::fclose(file) != 0) return Fail(Result::CannotWrite, errno);
+        return Result::Done;
+    }
+#ifdef SYNC_FILE_RANGE_WRITE
+    // Only starts the write-back, so that the later flush of the batch finds little to do.
+    sync_file_range(fileno(m_file), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    return Result::Done;
+}
+
+Result AtomicFile::Install() {
+    if (m_direct) return Result::Done;
     if (m_file == nullptr) return Fail(Result::CannotWrite, EBADF);
     std::FILE* file = m_file;
     m_file = nullptr;
     int error = 0;
-    if (std::fflush(file) != 0 || std::ferror(file)) error = errno != 0 ? errno : EIO;
-    // A file system that cannot sync (some pseudo and network ones) still gets the file.
-    if (error == 0 && !m_direct && fsync(fileno(file)) != 0 && errno != EINVAL &&
-        errno != ENOTSUP) {
-        error = errno;
-    }
-    if (std::fclose(file) != 0 && error == 0) error = errno;
-    if (m_direct) {
-        if (error != 0) return Fail(Result::CannotWrite, error);
-        return Result::Done;
-    }
+    if (std::fclose(file) != 0) error = errno;
     if (error != 0) return Fail(Result::CannotWrite, error);
 
     Result result = Result::Done;
@@ -221,7 +244,6 @@ Result AtomicFile::Commit() {
     else if (error != 0)
         result = Result::CannotWrite;
     if (result != Result::Done) return Fail(result, error);
-    SyncFolder(m_target);
     return Result::Done;
 }
 

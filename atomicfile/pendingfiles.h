@@ -9,6 +9,13 @@ namespace atomicfile {
 // default (a program's own handler, or an ignored SIGHUP under nohup, is left alone).
 int RememberPendingFile(const char* path);
 
+// Bracket the creation of a temporary file and its RememberPendingFile, in a thread whose
+// clean-up signals are blocked, so that a handler running meanwhile on another thread waits for
+// the file to be listed (and a creation that would come after the handler's removal never
+// starts).
+void BeginPendingFile();
+void EndPendingFile();
+
 // Takes slot (-1 is allowed) off the list.
 void ForgetPendingFile(int slot);
 

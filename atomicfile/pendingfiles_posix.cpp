@@ -2,6 +2,7 @@
 // any thread while others add and remove entries, and may only make async-signal-safe calls:
 // the list is a fixed array of slots, each guarded by a sequence number that the handler reads
 // before and after copying the path, so it never acts on a path that changed under it.
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -16,7 +17,8 @@
 namespace atomicfile {
 namespace {
 
-constexpr int kSlots = 64;
+// Room for a batch of staged outputs of the project mode (256) and the files beside it.
+constexpr int kSlots = 512;
 constexpr std::size_t kPathSize = 4096;
 const int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
@@ -30,6 +32,13 @@ struct Slot {
 
 Slot g_slots[kSlots];
 std::once_flag g_handlersOnce;
+// Threads between BeginPendingFile and EndPendingFile, and whether a handler is ending the
+// process: together they keep a file created on one thread from escaping a handler that runs
+// on another.
+std::atomic<int> g_creating{0};
+std::atomic<bool> g_ending{false};
+// How long a handler waits for files being created to be listed: 2000 x 1 ms.
+constexpr int kCreationWaits = 2000;
 
 void RemovePendingFiles() {
     char path[kPathSize];
@@ -49,6 +58,11 @@ void RemovePendingFiles() {
 
 void OnSignal(int signal) {
     const int savedErrno = errno;
+    g_ending.store(true);
+    for (int i = 0; i < kCreationWaits && g_creating.load() > 0; ++i) {
+        struct timespec pause {0, 1000000};
+        nanosleep(&pause, nullptr);
+    }
     RemovePendingFiles();
     // The default action follows as soon as the handler returns (the signal is blocked until then).
     struct sigaction defaultAction {};
@@ -74,6 +88,18 @@ void InstallHandlers() {
 }
 
 }  // namespace
+
+void BeginPendingFile() {
+    g_creating.fetch_add(1);
+    if (g_ending.load()) {
+        // The process is ending and its handler has gathered the list; a file made now would
+        // be left behind. This thread waits for the end, its clean-up signals blocked.
+        g_creating.fetch_sub(1);
+        for (;;) pause();
+    }
+}
+
+void EndPendingFile() { g_creating.fetch_sub(1); }
 
 int RememberPendingFile(const char* path) {
     std::call_once(g_handlersOnce, InstallHandlers);

@@ -1,6 +1,6 @@
 // Writes a deterministic, realistic project tree of syntax files: nested department, year and
-// wave folders, files of 1 to 50 KB of everyday commands, a few percent of them with TABLES or
-// IGRAPH commands, some with upper-case names, and some other files beside them.
+// wave folders, files of 1 to 50 KB of everyday commands, a few percent of them (or as many as
+// asked) with TABLES or IGRAPH commands, some with upper-case names, and other files beside them.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -54,13 +54,14 @@ std::string Converted() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: gen_project folder [files]\n");
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: gen_project folder [files [percent with TABLES or IGRAPH]]\n");
         return 2;
     }
     namespace fs = std::filesystem;
     const fs::path root = argv[1];
-    const unsigned files = argc == 3 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 10000;
+    const unsigned files = argc >= 3 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 10000;
+    const unsigned percent = argc == 4 ? static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)) : 4;
     for (unsigned i = 0; i < files; ++i) {
         fs::path folder = root / ("dept" + std::to_string(Next(12)));
         if (Next(4) != 0) folder /= std::to_string(2000 + Next(25));
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
         fs::create_directories(folder);
         std::string name = "job" + std::to_string(i) + (Next(10) == 0 ? ".SPS" : ".sps");
         const std::size_t size = 1000 + Next(49001);
-        const bool converts = Next(100) < 4;
+        const bool converts = Next(100) < percent;
         std::string text;
         while (text.size() < size) {
             text += Ordinary();

@@ -9,6 +9,7 @@
 #   expected.stdout  expected standard output (absent: empty)
 #   expected.stderr  expected standard error (absent: empty)
 #   status           expected exit status (absent: 0)
+#   expected.report.json  the report, byte for byte (absent: only checked for consistency)
 #   note             one line: what the case checks
 # Both runs must print the same bytes, write the same files and the same report. The tree must
 # be left untouched. Every file of the report is then converted again with the single-file form:
@@ -71,6 +72,9 @@ done
 cmp -s "$work/after.1" "$work/after.8" || say "the files written differ between -j 1 and -j 8"
 if [ -f "$work/report.1" ]; then
     cmp -s "$work/report.1" "$work/report.8" || say "the report differs between -j 1 and -j 8"
+    if [ -f "$case_dir/expected.report.json" ] && ! cmp -s "$case_dir/expected.report.json" "$work/report.1"; then
+        say "report differs (expected vs actual):"; diff -u "$case_dir/expected.report.json" "$work/report.1" | head -n 40
+    fi
 fi
 
 # The report against the single-file form, file by file (from the -j 1 run's folder).

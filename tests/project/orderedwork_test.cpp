@@ -48,3 +48,27 @@ TEST(OrderedWork, NoTasksDeliversNothing) {
     RunOrdered(0, 4, [&](std::size_t) { called = true; }, [&](std::size_t) { called = true; }, nullptr);
     EXPECT_FALSE(called);
 }
+
+TEST(OrderedWork, WindowKeepsWorkersCloseBehindASlowDelivery) {
+    for (unsigned jobs : {1u, 2u, 8u}) {
+        const std::size_t count = 300, window = 16;
+        std::atomic<std::size_t> deliveredCount{0};
+        std::atomic<bool> tooFarAhead{false};
+        std::vector<std::size_t> delivered;
+        RunOrdered(
+            count, jobs,
+            [&](std::size_t i) {
+                if (i >= deliveredCount.load() + window) tooFarAhead = true;
+            },
+            [&](std::size_t i) {
+                // A batch flush now and then: the workers would race ahead meanwhile.
+                if (i % 50 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                delivered.push_back(i);
+                ++deliveredCount;
+            },
+            nullptr, window);
+        EXPECT_FALSE(tooFarAhead.load()) << "jobs " << jobs;
+        ASSERT_EQ(delivered.size(), count);
+        for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(delivered[i], i);
+    }
+}

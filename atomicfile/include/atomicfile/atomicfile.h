@@ -45,6 +45,15 @@ public:
     // as it was (in NoReplace mode: the file found there) and the temporary file removed.
     Result Commit();
 
+    // Commit() in two halves, for many outputs made durable by one flush (durablebatch.h).
+    // Stage() hands the content to the system and starts writing it to disk; the file stays
+    // open and the target untouched. Install() closes it and moves it into place without a
+    // flush of its own: only after SyncStaged() does the moved file survive a power cut
+    // whole, and its folder entry only after SyncFolders(). A direct output is complete after
+    // Stage(). After a failure of either, the temporary file is removed.
+    Result Stage();
+    Result Install();
+
     // Closes and removes the temporary file; the target is untouched. A directly written
     // device keeps what was written.
     void Abandon();

@@ -10,18 +10,20 @@
 
 void RunOrdered(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work,
                 const std::function<void(std::size_t)>& deliver,
-                const std::function<void(const WorkProgress&)>& tick) {
+                const std::function<void(const WorkProgress&)>& tick, std::size_t window) {
     if (count == 0) return;
     Monitor monitor;
     std::vector<char> done(count, 0);
     std::size_t next = 0;
     std::size_t finished = 0;
+    std::size_t delivered = 0;
 
     auto worker = [&] {
         for (;;) {
             std::size_t task;
             {
                 MonitorLock lock(monitor);
+                while (window != 0 && next < count && next >= delivered + window) monitor.Wait(0);
                 if (next == count) return;
                 task = next++;
             }
@@ -49,6 +51,11 @@ void RunOrdered(std::size_t count, unsigned jobs, const std::function<void(std::
         }
         monitor.Leave();
         deliver(i);
+        if (window != 0) {
+            MonitorLock lock(monitor);
+            delivered = i + 1;
+            monitor.NotifyAll();
+        }
     }
     if (tick) tick(WorkProgress{count, count});
 }

@@ -12,7 +12,9 @@ struct WorkProgress {
 
 // Calls work(i) for i in [0, count) on up to jobs threads, and deliver(i) on the calling thread
 // for i = 0, 1, ... as soon as task i and all before it are done. tick is called on the calling
-// thread a few times a second while it waits (may be empty). work must not throw.
+// thread a few times a second while it waits (may be empty). work must not throw. window, when
+// not 0, bounds how far the workers run ahead: task i starts only once fewer than window tasks
+// before it wait to be delivered (or are being delivered).
 void RunOrdered(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work,
                 const std::function<void(std::size_t)>& deliver,
-                const std::function<void(const WorkProgress&)>& tick);
+                const std::function<void(const WorkProgress&)>& tick, std::size_t window = 0);

@@ -70,7 +70,8 @@ FileReport CompareWithInput(FileReport report, std::ifstream& input, const FileJ
 
 }  // namespace
 
-FileReport ConvertProjectFile(const PlannedFile& planned, const FileJob& job) {
+FileReport ConvertProjectFile(const PlannedFile& planned, const FileJob& job,
+                              std::unique_ptr<atomicfile::AtomicFile>* staged) {
     const bool check = job.mode == OutputMode::kCheck;
     FileReport report;
     report.input = planned.input;
@@ -103,7 +104,8 @@ FileReport ConvertProjectFile(const PlannedFile& planned, const FileJob& job) {
         // A hard link or another spelling of the input would be truncated before it is read.
         if (SameFile(planned.input.c_str(), planned.output.c_str()))
             return Failed(std::move(report), "output " + planned.output + " is the input file; not converted");
-        atomicfile::AtomicFile file;
+        auto output = std::make_unique<atomicfile::AtomicFile>();
+        atomicfile::AtomicFile& file = *output;
         if (file.Open(planned.output, atomicfile::Mode::Replace, !job.keepLayout) != atomicfile::Result::Done)
             return Failed(std::move(report), "cannot write " + planned.output + ": " + SystemReason(file.Error()));
         bool written = false;
@@ -113,8 +115,9 @@ FileReport ConvertProjectFile(const PlannedFile& planned, const FileJob& job) {
             file.Abandon();
             return Failed(std::move(report), "cannot write " + planned.output + ": " + SystemReason(error));
         }
-        if (file.Commit() != atomicfile::Result::Done)
+        if ((staged != nullptr ? file.Stage() : file.Commit()) != atomicfile::Result::Done)
             return Failed(std::move(report), "cannot write " + planned.output + ": " + SystemReason(file.Error()));
+        if (staged != nullptr) *staged = std::move(output);
     }
     if (input.bad()) return Failed(std::move(report), "cannot be read: read error");
     if (report.record.stopped) report.status = FileStatus::kStopped;

@@ -1,6 +1,9 @@
 // One file of a project run: read it, convert it, write its output (unless checking).
 #pragma once
 
+#include <memory>
+
+#include "atomicfile/atomicfile.h"
 #include "outputplan.h"
 #include "projectreport.h"
 
@@ -18,4 +21,7 @@ struct FileJob {
 // the converted text; kDiff keeps the diff of the layout-keeping output against the input in
 // the report; kInPlace rewrites the input when it changes and converted without a stop. Never
 // throws for a file problem: it is the entry's error.
-FileReport ConvertProjectFile(const PlannedFile& planned, const FileJob& job);
+// With staged (kConvert), a written output is not committed but staged (AtomicFile::Stage) and
+// handed out there, for the caller to make durable and install with others (OutputBatch).
+FileReport ConvertProjectFile(const PlannedFile& planned, const FileJob& job,
+                              std::unique_ptr<atomicfile::AtomicFile>* staged = nullptr);

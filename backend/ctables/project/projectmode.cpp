@@ -13,13 +13,15 @@
 #include "hostcompat/consoletext.h"
 #include "hostcompat/mbcs.h"
 #include "orderedwork.h"
+#include "outputbatch.h"
 #include "outputplan.h"
 #include "progressline.h"
 #include "projectfile.h"
 #include "projectoptions.h"
 #include "reportjson.h"
+#include "reportstream.h"
 #include "reporttext.h"
-#include "reviewpage.h"
+#include "reviewoutput.h"
 #include "unifieddiff.h"
 #include "workerthreads.h"
 
@@ -38,6 +40,8 @@ void SetBinaryOutput() {
 #endif
 }
 
+constexpr std::size_t kStagedAhead = 128;
+
 // Lines that name files: UTF-8 on a redirected stream, the console's own wide output on a console.
 void WriteLines(std::ostream& out, const std::string& text) {
     hostcompat::WriteNames(out, text, hostcompat::StreamForm::Utf8);
@@ -47,33 +51,6 @@ int UsageError(const std::string& reason) {
     WriteLines(std::cerr, "cmdrecast: " + reason + "\n");
     std::cerr << ProjectUsage() << std::flush;
     return 2;
-}
-
-bool WriteText(const std::string& text, const std::string& path) {
-    if (path == "-") {
-        WriteLines(std::cout, text);
-        std::cout.flush();
-        return static_cast<bool>(std::cout);
-    }
-    return atomicfile::WriteWholeFile(path, text, atomicfile::Mode::Replace) == atomicfile::Result::Done;
-}
-
-// The JSON report and the review page are two views of one value.
-bool WriteReports(const ProjectReport& report, const ProjectOptions& options) {
-    nlohmann::json value = BuildReportJson(report);
-    bool written = true;
-    if (!options.reportPath.empty() && !WriteText(value.dump(2) + "\n", options.reportPath)) {
-        WriteLines(std::cerr, "cmdrecast: cannot write the report " + options.reportPath + "\n");
-        written = false;
-    }
-    if (!options.htmlPath.empty()) {
-        std::ostringstream page;
-        if (!WriteReviewPage(value, page) || !WriteText(page.str(), options.htmlPath)) {
-            WriteLines(std::cerr, "cmdrecast: cannot write the review page " + options.htmlPath + "\n");
-            written = false;
-        }
-    }
-    return written;
 }
 
 }  // namespace
@@ -101,52 +78,77 @@ int RunProject(int argc, char** argv) {
     const bool colour = options.colour == ColourChoice::kAlways ||
                         (options.colour == ColourChoice::kAuto && diff && StandardOutputIsTerminal());
     if (diff) SetBinaryOutput();
-    const bool keepAll = !options.reportPath.empty() || !options.htmlPath.empty();
-    ProjectReport report;
+    ProjectReport report;  // the totals; each file is reported as it is delivered
     report.mode = options.mode;
     report.keepLayout = options.keepLayout;
     report.batch = options.batch;
+    const bool changeKnown = ReportsChanges(options.mode);
     FileJob job;
     job.batch = options.batch;
     job.mode = options.mode;
     job.keepLayout = options.keepLayout;
     job.backupSuffix = options.backupSuffix;
-    std::vector<FileReport> results(plan.size());
+    // Only converted outputs are staged for a batch flush; the other modes write nothing or
+    // rewrite in place one by one.
+    const bool staging = options.mode == OutputMode::kConvert;
+    // One slot per file, filled by a worker and emptied when delivered.
+    std::vector<std::unique_ptr<FileReport>> results(plan.size());
+    std::vector<std::unique_ptr<atomicfile::AtomicFile>> staged(plan.size());
     std::atomic<std::size_t> problems{0};
     ProgressLine progress;
+    std::unique_ptr<ReportStream> json;
+    if (!options.reportPath.empty()) json = std::make_unique<ReportStream>(options.reportPath);
+    std::unique_ptr<ReviewOutput> page;
+    if (!options.htmlPath.empty()) page = std::make_unique<ReviewOutput>(options.htmlPath);
 
+    OutputBatch outputs([&](FileReport& file) {
+        AddToSummary(report.summary, file);
+        if (!options.quiet && ProblemCount(file) > 0) {
+            progress.Clear();
+            std::ostringstream lines;
+            WriteProblemLines(lines, file);
+            WriteLines(console, lines.str());
+            console.flush();
+        }
+        if (!file.diff.empty()) {
+            progress.Clear();
+            std::cout << (colour ? ColouredDiff(file.diff) : file.diff) << std::flush;
+            file.diff = std::string();
+        }
+        if (json || page) {
+            const nlohmann::json entry = FileReportJson(file, changeKnown);
+            if (json) json->Add(entry);
+            if (page) page->Add(entry);
+        }
+    });
     RunOrdered(
         plan.size(), jobs,
         [&](std::size_t i) {
-            results[i] = ConvertProjectFile(plan[i], job);
-            problems += static_cast<std::size_t>(ProblemCount(results[i]));
+            results[i] = std::make_unique<FileReport>(
+                ConvertProjectFile(plan[i], job, staging ? &staged[i] : nullptr));
+            problems += static_cast<std::size_t>(ProblemCount(*results[i]));
         },
         [&](std::size_t i) {
-            FileReport& file = results[i];
-            AddToSummary(report.summary, file);
-            if (!options.quiet && ProblemCount(file) > 0) {
-                progress.Clear();
-                std::ostringstream lines;
-                WriteProblemLines(lines, file);
-                WriteLines(console, lines.str());
-                console.flush();
-            }
-            if (!file.diff.empty()) {
-                progress.Clear();
-                std::cout << (colour ? ColouredDiff(file.diff) : file.diff) << std::flush;
-                file.diff = std::string();
-            }
-            if (keepAll)
-                report.files.push_back(std::move(file));
-            else
-                file = FileReport();  // only the totals are needed from here on
+            outputs.Add(std::move(*results[i]), std::move(staged[i]));
+            results[i].reset();
         },
-        [&](const WorkProgress& p) { progress.Show(p.done, p.total, problems.load()); });
+        [&](const WorkProgress& p) { progress.Show(p.done, p.total, problems.load()); },
+        // Each staged output holds an open file and a clean-up slot until its batch is
+        // installed: workers stay at most this far ahead of a batch being flushed.
+        kStagedAhead);
+    outputs.Finish();
     progress.Clear();
 
     WriteSummaryLine(console, report.summary);
     console.flush();
     int status = ProjectStatus(report.summary);
-    if (keepAll && !WriteReports(report, options)) status = 1;
+    if (json && !json->Finish(report)) {
+        WriteLines(std::cerr, "cmdrecast: cannot write the report " + options.reportPath + "\n");
+        status = 1;
+    }
+    if (page && !page->Finish(BuildReportJson(report))) {
+        WriteLines(std::cerr, "cmdrecast: cannot write the review page " + options.htmlPath + "\n");
+        status = 1;
+    }
     return status;
 }

@@ -11,9 +11,12 @@ nlohmann::json TextOrNull(const std::string& bytes) {
     return bytes.empty() ? nlohmann::json(nullptr) : Text(bytes);
 }
 
-const char* StatusName(FileStatus status) {
-    switch (status) {
-    case FileStatus::kConverted: return "converted";
+// A file read and written to the end whose commands did not all convert still needs a person.
+const char* StatusName(const FileReport& file) {
+    const ConversionCounts& counts = file.record.counts;
+    switch (file.status) {
+    case FileStatus::kConverted:
+        return counts.tablesFailed + counts.igraphFailed > 0 ? "review" : "converted";
     case FileStatus::kStopped: return "stopped";
     case FileStatus::kError: return "error";
     }
@@ -44,7 +47,11 @@ nlohmann::json CommandJson(const CommandOutcome& command) {
     };
 }
 
-nlohmann::json FileJson(const FileReport& file, bool changeKnown) {
+}  // namespace
+
+bool ReportsChanges(OutputMode mode) { return mode == OutputMode::kDiff || mode == OutputMode::kInPlace; }
+
+nlohmann::json FileReportJson(const FileReport& file, bool changeKnown) {
     nlohmann::json commands = nlohmann::json::array();
     for (const CommandOutcome& command : file.record.commands) commands.push_back(CommandJson(command));
     nlohmann::json error = nullptr;
@@ -58,21 +65,18 @@ nlohmann::json FileJson(const FileReport& file, bool changeKnown) {
         {"input", Text(file.input)},
         {"output", TextOrNull(file.output)},
         {"changed", changeKnown ? nlohmann::json(file.changed) : nlohmann::json(nullptr)},
-        {"status", StatusName(file.status)},
+        {"status", StatusName(file)},
         {"error", std::move(error)},
         {"stopped_at", std::move(stop)},
         {"commands", std::move(commands)},
     };
 }
 
-}  // namespace
-
 nlohmann::json BuildReportJson(const ProjectReport& report) {
     const ProjectSummary& s = report.summary;
     nlohmann::json files = nlohmann::json::array();
-    // Only the diff and in-place modes compare each output with its input.
-    const bool changeKnown = report.mode == OutputMode::kDiff || report.mode == OutputMode::kInPlace;
-    for (const FileReport& file : report.files) files.push_back(FileJson(file, changeKnown));
+    const bool changeKnown = ReportsChanges(report.mode);
+    for (const FileReport& file : report.files) files.push_back(FileReportJson(file, changeKnown));
     return {
         {"mode", ModeName(report.mode)},
         {"layout", report.keepLayout ? "kept" : "classic"},

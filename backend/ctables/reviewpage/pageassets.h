@@ -3,3 +3,4 @@
 
 extern const char kReviewPageStyle[];
 extern const char kReviewPageScript[];
+extern const char kIndexPageScript[];

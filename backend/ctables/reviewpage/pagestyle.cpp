@@ -39,6 +39,8 @@ a { color: #0b57d0; }
 #file-list thead, #file-list tbody { display: block; }
 #file-list thead { position: sticky; top: 0; z-index: 1; }
 #file-list tr { display: grid; grid-template-columns: minmax(0, 1fr) repeat(4, 7.5em) 7em; }
+/* Thousands of rows on a department's index: those scrolled out of the box are not laid out. */
+#file-list tbody tr { content-visibility: auto; contain-intrinsic-size: auto 1.9em; }
 th, td { display: block; text-align: left; padding: 4px 10px; border-bottom: 1px solid var(--line); }
 th { background: #f0f2f5; font-weight: 600; font-size: .9em; }
 th:not(:first-child):not(:last-child) { text-align: right; }
@@ -80,4 +82,10 @@ pre { margin: 0; padding: 8px 10px; background: var(--code-bg); border: 1px soli
   white-space: pre-wrap; overflow-wrap: anywhere; tab-size: 8; }
 .no-replacement { color: var(--muted); font-style: italic; margin: 0; padding: 8px 0; }
 :target { outline: 3px solid #f2b600; outline-offset: 2px; }
+.back { margin: 0 0 6px; }
+#failed-list { list-style: none; padding: 0; }
+#failed-list li { padding: 4px 0; border-bottom: 1px solid var(--line); content-visibility: auto;
+  contain-intrinsic-size: auto 1.9em; }
+#failed-list .kind { margin: 0 8px; }
+#failed-list .diagnostic { color: #7a1812; white-space: pre-wrap; }
 )CSS";

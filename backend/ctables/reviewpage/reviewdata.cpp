@@ -71,19 +71,27 @@ bool ReviewFile::HasProblem() const {
     return status != "converted" || !error.empty() || tablesFailed > 0 || igraphFailed > 0;
 }
 
+ReviewFile ReadReviewFile(const nlohmann::json& file) { return ReadFile(file); }
+
+ReviewSummary ReadReviewSummary(const nlohmann::json& report) {
+    ReviewSummary result;
+    result.mode = Text(report, "mode");
+    result.layout = Text(report, "layout");
+    if (const json* summary = Member(report, "summary")) {
+        result.files = Number(*summary, "files");
+        result.tablesConverted = Number(*summary, "tables_converted");
+        result.tablesFailed = Number(*summary, "tables_failed");
+        result.igraphConverted = Number(*summary, "igraph_converted");
+        result.igraphFailed = Number(*summary, "igraph_failed");
+        result.stopped = Number(*summary, "stopped");
+        result.errors = Number(*summary, "errors");
+    }
+    return result;
+}
+
 Review ReadReview(const nlohmann::json& report) {
     Review review;
-    review.mode = Text(report, "mode");
-    review.layout = Text(report, "layout");
-    if (const json* summary = Member(report, "summary")) {
-        review.summary.files = Number(*summary, "files");
-        review.summary.tablesConverted = Number(*summary, "tables_converted");
-        review.summary.tablesFailed = Number(*summary, "tables_failed");
-        review.summary.igraphConverted = Number(*summary, "igraph_converted");
-        review.summary.igraphFailed = Number(*summary, "igraph_failed");
-        review.summary.stopped = Number(*summary, "stopped");
-        review.summary.errors = Number(*summary, "errors");
-    }
+    review.summary = ReadReviewSummary(report);
     if (const json* files = Member(report, "files"); files && files->is_array()) {
         review.files.reserve(files->size());
         for (const json& entry : *files) review.files.push_back(ReadFile(entry));

@@ -20,7 +20,7 @@ struct ReviewFile {
     std::string_view input;
     std::string_view output;
     bool hasOutput = false;  // no output in check mode or when the file failed
-    std::string_view status;  // "converted", "stopped" or "error"
+    std::string_view status;  // "converted", "review", "stopped" or "error"
     std::string_view error;
     std::vector<ReviewCommand> commands;
     long long tablesConverted = 0, tablesFailed = 0, igraphConverted = 0, igraphFailed = 0;
@@ -29,14 +29,15 @@ struct ReviewFile {
     bool HasProblem() const;
 };
 
+// The report's summary, with how the run was made.
 struct ReviewSummary {
+    std::string_view mode;    // "convert", "check", "diff" or "in-place"; empty when absent
+    std::string_view layout;  // "classic" or "kept"; empty when absent
     long long files = 0, tablesConverted = 0, tablesFailed = 0, igraphConverted = 0,
               igraphFailed = 0, stopped = 0, errors = 0;
 };
 
 struct Review {
-    std::string_view mode;    // "convert", "check", "diff" or "in-place"; empty when absent
-    std::string_view layout;  // "classic" or "kept"; empty when absent
     ReviewSummary summary;
     std::vector<ReviewFile> files;
 };
@@ -45,3 +46,7 @@ struct Review {
 // false rather than failing: the page shows what the report has. The views point into report,
 // which must outlive the result.
 Review ReadReview(const nlohmann::json& report);
+
+// One entry of the report's files and the report's summary, read the same way.
+ReviewFile ReadReviewFile(const nlohmann::json& file);
+ReviewSummary ReadReviewSummary(const nlohmann::json& report);

@@ -2,12 +2,14 @@
 // (anchors, data-kind, data-converted, data-file) for links and scripts.
 #include "reviewpage.h"
 
+#include <functional>
 #include <string>
 #include <unordered_set>
 
 #include "htmltext.h"
 #include "pageassets.h"
 #include "reviewdata.h"
+#include "spoolfile.h"
 #include "summarychart.h"
 
 namespace {
@@ -17,7 +19,12 @@ constexpr size_t kFlushSize = 1 << 20;
 
 class PageWriter {
 public:
-    explicit PageWriter(std::ostream& out) : m_out(out) { m_text.reserve(kFlushSize + 4096); }
+    using Sink = std::function<void(const std::string&)>;
+    explicit PageWriter(std::ostream& out)
+        : PageWriter([&out](const std::string& text) {
+              out.write(text.data(), static_cast<std::streamsize>(text.size()));
+          }) {}
+    explicit PageWriter(Sink sink) : m_sink(std::move(sink)) { m_text.reserve(kFlushSize + 4096); }
 
     PageWriter& operator<<(const char* markup) {
         m_text += markup;
@@ -41,12 +48,12 @@ public:
         if (m_text.size() >= kFlushSize) Flush();
     }
     void Flush() {
-        m_out.write(m_text.data(), static_cast<std::streamsize>(m_text.size()));
+        if (!m_text.empty()) m_sink(m_text);
         m_text.clear();
     }
 
 private:
-    std::ostream& m_out;
+    Sink m_sink;
     std::string m_text;
 };
 
@@ -58,14 +65,14 @@ void WriteCount(PageWriter& page, const char* key, const char* label, long long 
 }
 
 // How the run was made: what the reviewer compares the page with differs by mode.
-void WriteMode(PageWriter& page, const Review& review) {
-    if (review.mode.empty()) return;
+void WriteMode(PageWriter& page, const ReviewSummary& summary) {
+    if (summary.mode.empty()) return;
     page << "<p id=\"mode\">mode: <span data-mode=\"";
-    page.Text(review.mode);
+    page.Text(summary.mode);
     page << "\">";
-    page.Text(review.mode);
+    page.Text(summary.mode);
     page << "</span>";
-    if (review.layout == "kept") page << ", layout kept";
+    if (summary.layout == "kept") page << ", layout kept";
     page << "</p>";
 }
 
@@ -116,45 +123,43 @@ void WriteNumberCell(PageWriter& page, long long value, bool bad) {
 // project) are only named, folded away, so the list stays short.
 bool HasSection(const ReviewFile& file) { return file.HasProblem() || !file.commands.empty(); }
 
-void WriteFileList(PageWriter& page, const Review& review) {
+void WriteFileListHead(PageWriter& page) {
     page << "<h2 id=\"files\">Files</h2><div class=\"file-list-box\"><table id=\"file-list\"><thead><tr><th>file</th>"
             "<th>TABLES converted</th><th>TABLES not converted</th><th>IGRAPH converted</th>"
             "<th>IGRAPH not converted</th><th>status</th></tr></thead><tbody>";
-    // Problems first, each group in the report's (sorted path) order.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (size_t i = 0; i < review.files.size(); ++i) {
-            const ReviewFile& file = review.files[i];
-            if (!HasSection(file) || file.HasProblem() != (pass == 0)) continue;
-            page << "<tr data-problem=\"" << (file.HasProblem() ? "true" : "false")
-                 << "\"><td class=\"file\"><a href=\"#" << FileId(i) << "\">";
-            page.Text(file.input);
-            page << "</a></td>";
-            WriteNumberCell(page, file.tablesConverted, false);
-            WriteNumberCell(page, file.tablesFailed, true);
-            WriteNumberCell(page, file.igraphConverted, false);
-            WriteNumberCell(page, file.igraphFailed, true);
-            page << "<td>";
-            WriteStatus(page, file);
-            page << "</td></tr>";
-            page.FlushIfLarge();
-        }
+}
+
+// href: where the file's section is ("#f3" on the single page, its own page when split).
+void WriteFileRow(PageWriter& page, const ReviewFile& file, const std::string& href) {
+    page << "<tr data-problem=\"" << (file.HasProblem() ? "true" : "false")
+         << "\"><td class=\"file\"><a href=\"" << href << "\">";
+    page.Text(file.input);
+    page << "</a></td>";
+    WriteNumberCell(page, file.tablesConverted, false);
+    WriteNumberCell(page, file.tablesFailed, true);
+    WriteNumberCell(page, file.igraphConverted, false);
+    WriteNumberCell(page, file.igraphFailed, true);
+    page << "<td>";
+    WriteStatus(page, file);
+    page << "</td></tr>";
+}
+
+void WritePlainHead(PageWriter& page, long long plain) {
+    page << "<details id=\"plain-files\"><summary>" << plain << (plain == 1 ? " file has" : " files have")
+         << " no TABLES or IGRAPH command and converted without a problem</summary><ul>";
+}
+
+// Anchors by line; a second command on the same line (never expected) gets a suffix so every
+// anchor stays unique.
+std::vector<std::string> CommandIds(const ReviewFile& file, const std::string& fileId) {
+    std::vector<std::string> ids;
+    std::unordered_set<long long> lines;
+    for (size_t i = 0; i < file.commands.size(); ++i) {
+        std::string id = fileId + "-l" + std::to_string(file.commands[i].line);
+        if (!lines.insert(file.commands[i].line).second) id += "-" + std::to_string(i);
+        ids.push_back(std::move(id));
     }
-    page << "</tbody></table></div>";
-    long long plain = 0;
-    for (const ReviewFile& file : review.files) plain += HasSection(file) ? 0 : 1;
-    if (plain > 0) {
-        page << "<details id=\"plain-files\"><summary>" << plain
-             << (plain == 1 ? " file has" : " files have")
-             << " no TABLES or IGRAPH command and converted without a problem</summary><ul>";
-        for (const ReviewFile& file : review.files) {
-            if (HasSection(file)) continue;
-            page << "<li>";
-            page.Text(file.input);
-            page << "</li>";
-            page.FlushIfLarge();
-        }
-        page << "</ul></details>";
-    }
+    return ids;
 }
 
 // A <pre> whose text reads exactly as given: the HTML parser drops a line feed right after
@@ -221,49 +226,231 @@ void WriteFileSection(PageWriter& page, const ReviewFile& file, size_t index) {
         page.Text(file.error);
         page << "</p>";
     }
-    // Anchors by line; a second command on the same line (never expected) gets a suffix so
-    // every anchor stays unique.
-    std::unordered_set<long long> lines;
-    for (const ReviewCommand& command : file.commands) {
-        std::string id = fileId + "-l" + std::to_string(command.line);
-        if (!lines.insert(command.line).second) id += "-" + std::to_string(&command - &file.commands[0]);
-        WriteCommand(page, file, command, id);
+    const std::vector<std::string> ids = CommandIds(file, fileId);
+    for (size_t i = 0; i < file.commands.size(); ++i) {
+        WriteCommand(page, file, file.commands[i], ids[i]);
         page.FlushIfLarge();
     }
     page << "</section>";
 }
 
-}  // namespace
+// An entry of the index's list of commands not converted, with the hooks of a command block.
+void WriteFailedItem(PageWriter& page, const ReviewFile& file, const ReviewCommand& command,
+                     const std::string& href) {
+    page << "<li class=\"failed-cmd\" data-kind=\"";
+    page.Text(command.kind);
+    page << "\" data-converted=\"false\" data-file=\"";
+    page.Text(file.input);
+    // Every diagnostic, for a pointer resting on the entry and for the search.
+    page << "\" title=\"";
+    for (size_t i = 0; i < command.diagnostics.size(); ++i) {
+        if (i > 0) page << "\n";
+        page.Text(command.diagnostics[i]);
+    }
+    page << "\"><a class=\"cmd-link\" href=\"" << href << "\">";
+    page.Text(file.input);
+    page << ":" << command.line << "</a><span class=\"kind\">";
+    page.Text(command.kind);
+    page << "</span>";
+    if (!command.diagnostics.empty()) {
+        page << "<span class=\"diagnostic\">";
+        page.Text(command.diagnostics.front());
+        page << "</span>";
+    }
+    page << "</li>";
+}
 
-bool WriteReviewPage(const nlohmann::json& report, std::ostream& out) {
-    const Review review = ReadReview(report);
-    long long commands = 0;
-    for (const ReviewFile& file : review.files) commands += static_cast<long long>(file.commands.size());
-
-    PageWriter page(out);
+void WriteHead(PageWriter& page, std::string_view title) {
     page << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
             "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
             "style-src 'unsafe-inline'; script-src 'unsafe-inline'; img-src data:; "
             "base-uri 'none'; form-action 'none'\">"
             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-            "<title>Conversion review</title><style>"
-         << kReviewPageStyle << "</style></head><body><header><h1>Conversion review</h1>";
-    WriteMode(page, review);
-    WriteSummary(page, review.summary, commands);
-    WriteFileList(page, review);
-    page << "</header><div id=\"controls\" hidden><span>Show:</span>"
+            "<title>";
+    page.Text(title);
+    page << "</title><style>" << kReviewPageStyle << "</style></head><body>";
+}
+
+void WriteControls(PageWriter& page, long long commands) {
+    page << "<div id=\"controls\" hidden><span>Show:</span>"
             "<label><input type=\"radio\" name=\"show\" id=\"show-all\" autocomplete=\"off\" "
             "checked> all commands</label><label><input type=\"radio\" name=\"show\" "
             "id=\"only-failed\" autocomplete=\"off\"> not converted only</label>"
             "<input type=\"search\" id=\"search\" autocomplete=\"off\" "
             "placeholder=\"Search commands, files, diagnostics\" aria-label=\"Search commands\">"
             "<span id=\"shown-count\" aria-live=\"polite\">"
-         << commands << " commands</span></div><main>";
-    for (size_t i = 0; i < review.files.size(); ++i) {
-        if (HasSection(review.files[i])) WriteFileSection(page, review.files[i], i);
+         << commands << " commands</span></div>";
+}
+
+PageWriter::Sink ToSpool(SpoolFile& spool) {
+    return [&spool](const std::string& text) { spool.Append(text); };
+}
+
+}  // namespace
+
+struct ReviewPageStream::Parts {
+    struct Section {
+        size_t index = 0;
+        long long offset = 0, length = 0, commands = 0;
+        std::string input;
+    };
+    SpoolFile problemRows, otherRows;            // the file list of the single page
+    SpoolFile splitProblemRows, splitOtherRows;  // of the index, linking to the file pages
+    SpoolFile plainItems, sections, failedItems;
+    std::vector<Section> sectionsAt;
+    size_t files = 0;
+    long long commands = 0, plain = 0;
+};
+
+ReviewPageStream::ReviewPageStream(std::string filesFolder)
+    : m_folder(std::move(filesFolder)), m_parts(std::make_unique<Parts>()) {}
+
+ReviewPageStream::~ReviewPageStream() = default;
+
+long long ReviewPageStream::Commands() const { return m_parts->commands; }
+
+void ReviewPageStream::AddFile(const nlohmann::json& entry) {
+    Parts& parts = *m_parts;
+    const ReviewFile file = ReadReviewFile(entry);
+    const size_t index = parts.files++;
+    parts.commands += static_cast<long long>(file.commands.size());
+    if (!HasSection(file)) {
+        ++parts.plain;
+        PageWriter page(ToSpool(parts.plainItems));
+        page << "<li>";
+        page.Text(file.input);
+        page << "</li>";
+        page.Flush();
+        return;
     }
+    const std::string fileId = FileId(index);
+    const std::string filePage = m_folder + "/" + fileId + ".html";
+    {
+        PageWriter page(ToSpool(file.HasProblem() ? parts.problemRows : parts.otherRows));
+        WriteFileRow(page, file, "#" + fileId);
+        page.Flush();
+        PageWriter split(ToSpool(file.HasProblem() ? parts.splitProblemRows : parts.splitOtherRows));
+        WriteFileRow(split, file, filePage);
+        split.Flush();
+    }
+    Parts::Section section;
+    section.index = index;
+    section.offset = parts.sections.Size();
+    section.commands = static_cast<long long>(file.commands.size());
+    section.input = std::string(file.input);
+    {
+        PageWriter page(ToSpool(parts.sections));
+        WriteFileSection(page, file, index);
+        page.Flush();
+    }
+    section.length = parts.sections.Size() - section.offset;
+    parts.sectionsAt.push_back(std::move(section));
+
+    PageWriter failed(ToSpool(parts.failedItems));
+    const std::vector<std::string> ids = CommandIds(file, fileId);
+    for (size_t i = 0; i < file.commands.size(); ++i) {
+        if (!file.commands[i].converted) WriteFailedItem(failed, file, file.commands[i], filePage + "#" + ids[i]);
+        failed.FlushIfLarge();
+    }
+    failed.Flush();
+}
+
+bool ReviewPageStream::SpoolsOk() const {
+    const Parts& p = *m_parts;
+    return p.problemRows.Ok() && p.otherRows.Ok() && p.splitProblemRows.Ok() && p.splitOtherRows.Ok() &&
+           p.plainItems.Ok() && p.sections.Ok() && p.failedItems.Ok();
+}
+
+bool ReviewPageStream::WriteSinglePage(const nlohmann::json& report, std::ostream& out) {
+    Parts& parts = *m_parts;
+    PageWriter page(out);
+    WriteHead(page, "Conversion review");
+    page << "<header><h1>Conversion review</h1>";
+    const ReviewSummary summary = ReadReviewSummary(report);
+    WriteMode(page, summary);
+    WriteSummary(page, summary, parts.commands);
+    WriteFileListHead(page);
+    page.Flush();
+    bool ok = SpoolsOk() && parts.problemRows.CopyTo(out) && parts.otherRows.CopyTo(out);
+    page << "</tbody></table></div>";
+    if (parts.plain > 0) {
+        WritePlainHead(page, parts.plain);
+        page.Flush();
+        ok = ok && parts.plainItems.CopyTo(out);
+        page << "</ul></details>";
+    }
+    page << "</header>";
+    WriteControls(page, parts.commands);
+    page << "<main>";
+    page.Flush();
+    ok = ok && parts.sections.CopyTo(out);
     page << "</main><script>" << kReviewPageScript << "</script></body></html>\n";
     page.Flush();
     out.flush();
-    return static_cast<bool>(out);
+    return ok && static_cast<bool>(out);
+}
+
+bool ReviewPageStream::WriteSplitPages(const nlohmann::json& report, const std::string& indexName,
+                                       std::ostream& index, const FileWriter& writeFile) {
+    Parts& parts = *m_parts;
+    bool ok = SpoolsOk();
+    for (const Parts::Section& section : parts.sectionsAt) {
+        if (!ok) break;
+        ok = writeFile(FileId(section.index) + ".html", [&](std::ostream& out) {
+            PageWriter page(out);
+            WriteHead(page, "Conversion review: " + section.input);
+            page << "<header><p class=\"back\"><a id=\"to-index\" href=\"../";
+            page.Text(indexName);
+            page << "\">All files</a></p><h1>";
+            page.Text(section.input);
+            page << "</h1></header>";
+            WriteControls(page, section.commands);
+            page << "<main>";
+            page.Flush();
+            bool copied = parts.sections.CopyTo(out, section.offset, section.length);
+            page << "</main><script>" << kReviewPageScript << "</script></body></html>\n";
+            page.Flush();
+            out.flush();
+            return copied && static_cast<bool>(out);
+        });
+    }
+    const ReviewSummary summary = ReadReviewSummary(report);
+    PageWriter page(index);
+    WriteHead(page, "Conversion review");
+    page << "<header><h1>Conversion review</h1>";
+    WriteMode(page, summary);
+    WriteSummary(page, summary, parts.commands);
+    page << "</header><div id=\"controls\" hidden><span>Show:</span>"
+            "<label><input type=\"radio\" name=\"show\" id=\"show-all\" autocomplete=\"off\" "
+            "checked> all files</label><label><input type=\"radio\" name=\"show\" "
+            "id=\"only-failed\" autocomplete=\"off\"> files with problems only</label>"
+            "<input type=\"search\" id=\"search\" autocomplete=\"off\" "
+            "placeholder=\"Search files, diagnostics\" aria-label=\"Search files and diagnostics\">"
+            "<span id=\"shown-count\" aria-live=\"polite\"></span></div><main>";
+    WriteFileListHead(page);
+    page.Flush();
+    ok = ok && parts.splitProblemRows.CopyTo(index) && parts.splitOtherRows.CopyTo(index);
+    page << "</tbody></table></div>";
+    if (parts.plain > 0) {
+        WritePlainHead(page, parts.plain);
+        page.Flush();
+        ok = ok && parts.plainItems.CopyTo(index);
+        page << "</ul></details>";
+    }
+    const long long failed = summary.tablesFailed + summary.igraphFailed;
+    page << "<h2 id=\"not-converted\">Commands not converted (" << failed << ")</h2><ul id=\"failed-list\">";
+    page.Flush();
+    ok = ok && parts.failedItems.CopyTo(index);
+    page << "</ul></main><script>" << kIndexPageScript << "</script></body></html>\n";
+    page.Flush();
+    index.flush();
+    return ok && static_cast<bool>(index);
+}
+
+bool WriteReviewPage(const nlohmann::json& report, std::ostream& out) {
+    ReviewPageStream stream("");
+    if (const auto files = report.find("files"); report.is_object() && files != report.end() && files->is_array()) {
+        for (const nlohmann::json& file : *files) stream.AddFile(file);
+    }
+    return stream.WriteSinglePage(report, out);
 }

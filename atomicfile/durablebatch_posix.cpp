@@ -1,0 +1,68 @@
+// One syncfs() per file system flushes every staged file on it, and the disk's cache, at once;
+// where there is no syncfs each file and each folder gets its fsync().
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <set>
+#include <utility>
+
+#include "atomicfile/durablebatch.h"
+
+namespace atomicfile {
+namespace {
+
+// A file system that cannot sync (some pseudo and network ones) still gets its files.
+bool Unsupported(int error) { return error == EINVAL || error == ENOTSUP || error == ENOSYS; }
+
+}  // namespace
+
+int SyncStaged(const std::vector<AtomicFile*>& files) {
+#ifdef __linux__
+    std::set<dev_t> synced;
+    for (AtomicFile* file : files) {
+        if (file == nullptr || file->IsDirect() || file->File() == nullptr) continue;
+        const int fd = fileno(file->File());
+        struct stat info {};
+        if (fstat(fd, &info) != 0) return errno;
+        if (!synced.insert(info.st_dev).second) continue;
+        if (syncfs(fd) != 0 && !Unsupported(errno)) return errno;
+    }
+#else
+    for (AtomicFile* file : files) {
+        if (file == nullptr || file->IsDirect() || file->File() == nullptr) continue;
+        if (fsync(fileno(file->File())) != 0 && !Unsupported(errno)) return errno;
+    }
+#endif
+    return 0;
+}
+
+void SyncFolders(const std::vector<std::string>& targets) {
+    std::set<std::string> folders;
+    for (const std::string& target : targets) {
+        const std::size_t slash = target.rfind('/');
+        folders.insert(slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1));
+    }
+#ifdef __linux__
+    // The journal commit of one syncfs() holds every entry of the file system's folders.
+    std::set<dev_t> synced;
+    for (const std::string& folder : folders) {
+        struct stat info {};
+        if (stat(folder.c_str(), &info) != 0 || !synced.insert(info.st_dev).second) continue;
+        const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) continue;
+        syncfs(fd);
+        close(fd);
+    }
+#else
+    for (const std::string& folder : folders) {
+        const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) continue;
+        fsync(fd);
+        close(fd);
+    }
+#endif
+}
+
+}  // namespace atomicfile

@@ -1,0 +1,30 @@
+// Windows has no flush of a whole volume that an ordinary user may call, so a batch costs what
+// its files would one by one: Install() flushes each file (_commit) and moves it with
+// write-through, which also makes its folder entry durable. Staging only empties the stream's
+// buffer, so that the conversion of the next file is not held up.
+#include <io.h>
+
+#include <cerrno>
+
+#include "atomicfile/durablebatch.h"
+
+namespace atomicfile {
+
+Result AtomicFile::Stage() {
+    if (m_file == nullptr) return Fail(Result::CannotWrite, EBADF);
+    errno = 0;
+    if (std::fflush(m_file) != 0 || std::ferror(m_file)) return Fail(Result::CannotWrite, errno != 0 ? errno : EIO);
+    if (m_direct) return Commit();
+    return Result::Done;
+}
+
+Result AtomicFile::Install() {
+    if (m_direct && m_file == nullptr) return Result::Done;
+    return Commit();
+}
+
+int SyncStaged(const std::vector<AtomicFile*>&) { return 0; }
+
+void SyncFolders(const std::vector<std::string>&) {}
+
+}  // namespace atomicfile

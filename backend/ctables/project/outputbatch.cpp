@@ -1,0 +1,70 @@
+// A batch ends at kMaxFiles files or kMaxBytes of output, whichever comes first: enough for one
+// flush to replace hundreds, few enough open files and held reports to keep memory flat.
+#include "outputbatch.h"
+
+#include <cstdio>
+#include <string>
+#include <system_error>
+
+#include "atomicfile/durablebatch.h"
+
+namespace {
+
+constexpr std::size_t kMaxFiles = 256;
+constexpr long long kMaxBytes = 64ll << 20;
+
+void Fail(FileReport& file, int error) {
+    file.status = FileStatus::kError;
+    file.error = "cannot write " + file.output + ": " + std::generic_category().message(error);
+}
+
+}  // namespace
+
+void OutputBatch::Add(FileReport file, std::unique_ptr<atomicfile::AtomicFile> staged) {
+    if (m_files.empty() && !staged) {
+        m_deliver(file);
+        return;
+    }
+    if (staged && staged->File() != nullptr) {
+        const long size = std::ftell(staged->File());
+        if (size > 0) m_bytes += size;
+    }
+    m_files.push_back(std::move(file));
+    m_staged.push_back(std::move(staged));
+    if (m_files.size() >= kMaxFiles || m_bytes >= kMaxBytes) Flush();
+}
+
+void OutputBatch::Flush() {
+    std::vector<atomicfile::AtomicFile*> staged;
+    for (const auto& file : m_staged) staged.push_back(file.get());
+    const int syncError = atomicfile::SyncStaged(staged);
+    for (std::size_t i = 0; i < m_files.size(); ++i) {
+        atomicfile::AtomicFile* output = m_staged[i].get();
+        if (output == nullptr) continue;
+        if (syncError != 0) {
+            output->Abandon();
+            Fail(m_files[i], syncError);
+        } else if (output->Install() != atomicfile::Result::Done) {
+            Fail(m_files[i], output->Error());
+        } else {
+            const std::string& output = m_files[i].output;
+            const std::size_t slash = output.find_last_of("/\\");
+            m_folders.emplace(slash == std::string::npos ? std::string() : output.substr(0, slash), output);
+        }
+        m_staged[i].reset();
+    }
+    for (FileReport& file : m_files) m_deliver(file);
+    m_files.clear();
+    m_staged.clear();
+    m_bytes = 0;
+}
+
+void OutputBatch::Finish() {
+    Flush();
+    // The flushes of later batches have mostly carried these along already; one more at the
+    // end costs little, where one per folder and batch cost as much as the outputs.
+    std::vector<std::string> targets;
+    for (const auto& folder : m_folders) targets.push_back(folder.second);
+    atomicfile::SyncFolders(targets);
+    m_folders.clear();
+}

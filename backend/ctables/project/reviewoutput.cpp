@@ -1,0 +1,114 @@
+// Every page goes through an atomic output; the file pages of a split review are made durable
+// in batches, as the converted files are.
+#include "reviewoutput.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <streambuf>
+#include <vector>
+
+#include "atomicfile/atomicfile.h"
+#include "atomicfile/durablebatch.h"
+#include "hostcompat/consoletext.h"
+#include "hostcompat/filenames.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kPagesPerFlush = 256;
+
+// An ostream onto an atomic output's stream.
+class FileBuffer : public std::streambuf {
+public:
+    explicit FileBuffer(std::FILE* file) : m_file(file) {}
+
+protected:
+    int_type overflow(int_type ch) override {
+        if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
+        return std::fputc(ch, m_file) == EOF ? traits_type::eof() : ch;
+    }
+    std::streamsize xsputn(const char* data, std::streamsize n) override {
+        return static_cast<std::streamsize>(std::fwrite(data, 1, static_cast<std::size_t>(n), m_file));
+    }
+
+private:
+    std::FILE* m_file;
+};
+
+// Opens target, lets write fill it, and stages it; the caller installs or commits it.
+std::unique_ptr<atomicfile::AtomicFile> WritePage(const std::string& target,
+                                                  const std::function<bool(std::ostream&)>& write) {
+    auto file = std::make_unique<atomicfile::AtomicFile>();
+    if (file->Open(target, atomicfile::Mode::Replace) != atomicfile::Result::Done) return nullptr;
+    FileBuffer buffer(file->File());
+    std::ostream out(&buffer);
+    if (!write(out) || file->Stage() != atomicfile::Result::Done) {
+        file->Abandon();
+        return nullptr;
+    }
+    return file;
+}
+
+bool InstallPages(std::vector<std::unique_ptr<atomicfile::AtomicFile>>& pages, std::vector<std::string>& targets) {
+    std::vector<atomicfile::AtomicFile*> staged;
+    for (const auto& page : pages) staged.push_back(page.get());
+    bool ok = atomicfile::SyncStaged(staged) == 0;
+    for (const auto& page : pages) {
+        if (!ok)
+            page->Abandon();
+        else
+            ok = page->Install() == atomicfile::Result::Done;
+    }
+    if (ok) atomicfile::SyncFolders(targets);
+    pages.clear();
+    targets.clear();
+    return ok;
+}
+
+// Names are UTF-8 on Windows too: paths are made with u8path and read back with NameOf.
+std::string FilesFolderName(const std::string& path) {
+    return hostcompat::NameOf(fs::u8path(path).stem()) + "_files";
+}
+
+}  // namespace
+
+ReviewOutput::ReviewOutput(std::string path)
+    : m_path(std::move(path)), m_folder(FilesFolderName(m_path)), m_stream(m_folder) {}
+
+bool ReviewOutput::Finish(const nlohmann::json& report) {
+    // Standard output takes one page only.
+    if (m_path == "-") {
+        std::ostringstream page;
+        if (!m_stream.WriteSinglePage(report, page)) return false;
+        hostcompat::WriteNames(std::cout, page.str(), hostcompat::StreamForm::Utf8);
+        return static_cast<bool>(std::cout.flush());
+    }
+    const bool split = m_stream.Commands() > kSplitReviewCommands;
+    if (split) {
+        const fs::path folder = fs::u8path(m_path).parent_path() / fs::u8path(m_folder);
+        if (hostcompat::CreateFolders(hostcompat::NameOf(folder)) != 0) return false;
+        std::vector<std::unique_ptr<atomicfile::AtomicFile>> pages;
+        std::vector<std::string> targets;
+        auto writeFile = [&](const std::string& name, const std::function<bool(std::ostream&)>& write) {
+            const std::string target = hostcompat::NameOf(folder / fs::u8path(name));
+            auto page = WritePage(target, write);
+            if (!page) return false;
+            pages.push_back(std::move(page));
+            targets.push_back(target);
+            return pages.size() < kPagesPerFlush || InstallPages(pages, targets);
+        };
+        auto index = WritePage(m_path, [&](std::ostream& out) {
+            return m_stream.WriteSplitPages(report, hostcompat::NameOf(fs::u8path(m_path).filename()), out, writeFile) &&
+                   InstallPages(pages, targets);
+        });
+        for (auto& page : pages) page->Abandon();
+        // The index last, so that it never links to a page not yet in place.
+        return index && index->Commit() == atomicfile::Result::Done;
+    }
+    auto page = WritePage(m_path, [&](std::ostream& out) { return m_stream.WriteSinglePage(report, out); });
+    return page && page->Commit() == atomicfile::Result::Done;
+}
