@@ -1,6 +1,6 @@
 ﻿BEGIN PROGRAM PYTHON3.
 # don't touch: the helpers below feed the survey tables
-import spss
+import statsbridge
 
 tables = ["region", "q1"]
 
@@ -10,7 +10,7 @@ FREQUENCIES VARIABLES=region.
 DESCRIPTIVES q1.
 """
 def run():
-	spss.Submit(syntax)
+	statsbridge.Submit(syntax)
 	
 run()
 END PROGRAM.

@@ -1,7 +1,7 @@
 * Regression in R.
 BEGIN PROGRAM R.
 # it's R: no periods needed
-dat <- spssdata.GetDataFromSPSS(variables = c("a", "b"))
+dat <- casedata.GetCases(variables = c("a", "b"))
 
 fit <- lm(b ~ a, data = dat)
   
