@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "caseinputs.h"
 #include "converter.h"
 #include "messages.h"
 
@@ -124,22 +125,14 @@ void ExpectInputBack(const std::string& name, const std::string& input, bool bat
     EXPECT_EQ(Convert(input, batch, false).output, converted.output) << name << ": plain runs differ";
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 TEST(KeepLayout, EveryCaseInputComesBack) {
     int files = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(CMDRECAST_CASES_DIR)) {
-        fs::path input = entry.path() / "input.sps";
-        if (!fs::is_regular_file(input)) continue;
-        const std::string args = fs::exists(entry.path() / "args") ? ReadFile(entry.path() / "args") : "";
-        const bool batch = args.find("-b ") != std::string::npos || args.find("/b ") != std::string::npos;
+    for (const CaseInput& input : CaseInputs()) {
+        const fs::path args = input.folder / "args";
+        const std::string line = fs::exists(args) ? ReadWholeFile(args) : "";
+        const bool batch = line.find("-b ") != std::string::npos || line.find("/b ") != std::string::npos;
         ++files;
-        ExpectInputBack(entry.path().filename().string(), ReadFile(input), batch);
+        ExpectInputBack(input.name, input.bytes, batch);
     }
     EXPECT_GT(files, 0) << "no case found in " << CMDRECAST_CASES_DIR;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "blanklinefilter.h"
+#include "caseinputs.h"
 #include "converter.h"
 #include "messages.h"
 
@@ -291,24 +292,14 @@ void ExpectSameRuns(const std::string& name, const std::string& original) {
     }
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 TEST(SameRuns, EveryCaseInput) {
     int files = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(CMDRECAST_CASES_DIR)) {
-        fs::path input = entry.path() / "input.sps";
-        if (!fs::is_regular_file(input)) continue;
-        const std::string bytes = ReadFile(input);
+    for (const CaseInput& input : CaseInputs()) {
         // A NUL byte ends the text the converter's scanners see: those files check that the
         // bytes pass through, not which commands run.
-        if (bytes.find('\0') != std::string::npos) continue;
+        if (input.bytes.find('\0') != std::string::npos) continue;
         ++files;
-        ExpectSameRuns(entry.path().filename().string(), bytes);
+        ExpectSameRuns(input.name, input.bytes);
     }
     EXPECT_GT(files, 0) << "no case found in " << CMDRECAST_CASES_DIR;
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "caseinputs.h"
 #include "converter.h"
 
 namespace {
@@ -33,24 +34,14 @@ std::string Convert(const std::string& input, bool batch) {
     return out;
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 TEST(SecondRun, ChangesNothingInAnyCaseOutput) {
     int files = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(CMDRECAST_CASES_DIR)) {
-        const fs::path input = entry.path() / "input.sps";
-        if (!fs::is_regular_file(input)) continue;
+    for (const CaseInput& input : CaseInputs()) {
         ++files;
-        const std::string bytes = ReadFile(input);
         for (bool batch : {false, true}) {
-            const std::string once = Convert(bytes, batch);
+            const std::string once = Convert(input.bytes, batch);
             EXPECT_EQ(Convert(once, batch), once)
-                << entry.path().filename().string() << (batch ? " (batch rules)" : "")
+                << input.name << (batch ? " (batch rules)" : "")
                 << ": the first run's output:\n"
                 << once;
         }
