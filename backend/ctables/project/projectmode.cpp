@@ -69,8 +69,16 @@ int RunProject(int argc, char** argv) {
     }
     unsigned jobs = options.jobs != 0 ? options.jobs : ProcessorCount();
 
-    std::vector<PlannedFile> plan = PlanOutputs(FindSyntaxFiles(options.paths),
-                                                options.mode == OutputMode::kConvert ? options.outputDir : "");
+    // Files are planned as they are found, so that memory stays flat however large the tree,
+    // unless an output could meet another file: then the whole tree is known first.
+    const std::string outputDir = options.mode == OutputMode::kConvert ? options.outputDir : "";
+    std::unique_ptr<SyntaxFileSearch> search;
+    std::vector<PlannedFile> held;
+    if (outputDir.empty() || OutputsPlannableOneByOne(options.paths, outputDir))
+        search = std::make_unique<SyntaxFileSearch>(options.paths);
+    else
+        held = PlanOutputs(FindSyntaxFiles(options.paths), outputDir);
+    const std::size_t heldCount = held.size();
 
     // With the report or the diff on standard output, the console lines move to standard error.
     const bool diff = options.mode == OutputMode::kDiff;
@@ -91,9 +99,10 @@ int RunProject(int argc, char** argv) {
     // Only converted outputs are staged for a batch flush; the other modes write nothing or
     // rewrite in place one by one.
     const bool staging = options.mode == OutputMode::kConvert;
-    // One slot per file, filled by a worker and emptied when delivered.
-    std::vector<std::unique_ptr<FileReport>> results(plan.size());
-    std::vector<std::unique_ptr<atomicfile::AtomicFile>> staged(plan.size());
+    // Slot i % kStagedAhead holds file i from its planning until it is delivered.
+    std::vector<PlannedFile> planned(kStagedAhead);
+    std::vector<std::unique_ptr<FileReport>> results(kStagedAhead);
+    std::vector<std::unique_ptr<atomicfile::AtomicFile>> staged(kStagedAhead);
     std::atomic<std::size_t> problems{0};
     ProgressLine progress;
     std::unique_ptr<ReportStream> json;
@@ -121,18 +130,37 @@ int RunProject(int argc, char** argv) {
             if (page) page->Add(entry);
         }
     });
-    RunOrdered(
-        plan.size(), jobs,
+    RunOrderedTaken(
         [&](std::size_t i) {
-            results[i] = std::make_unique<FileReport>(
-                ConvertProjectFile(plan[i], job, staging ? &staged[i] : nullptr));
-            problems += static_cast<std::size_t>(ProblemCount(*results[i]));
+            PlannedFile& slot = planned[i % kStagedAhead];
+            if (!search) {
+                if (i >= held.size()) return false;
+                slot = std::move(held[i]);
+                return true;
+            }
+            FoundFile found;
+            if (!search->Next(found)) return false;
+            slot = PlanOutput(found, outputDir);
+            return true;
+        },
+        jobs,
+        [&](std::size_t i) {
+            const std::size_t at = i % kStagedAhead;
+            results[at] = std::make_unique<FileReport>(ConvertProjectFile(planned[at], job, staging ? &staged[at] : nullptr));
+            problems += static_cast<std::size_t>(ProblemCount(*results[at]));
         },
         [&](std::size_t i) {
-            outputs.Add(std::move(*results[i]), std::move(staged[i]));
-            results[i].reset();
+            const std::size_t at = i % kStagedAhead;
+            outputs.Add(std::move(*results[at]), std::move(staged[at]));
+            results[at].reset();
+            planned[at] = PlannedFile();
         },
-        [&](const WorkProgress& p) { progress.Show(p.done, p.total, problems.load()); },
+        [&](const WorkProgress& p) {
+            if (search)
+                progress.Show(p.done, p.total, p.allKnown, problems.load());
+            else
+                progress.Show(p.done, heldCount, true, problems.load());
+        },
         // Each staged output holds an open file and a clean-up slot until its batch is
         // installed: workers stay at most this far ahead of a batch being flushed.
         kStagedAhead);
