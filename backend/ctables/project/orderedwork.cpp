@@ -1,13 +1,19 @@
 // Workers take the next task number under one monitor; the caller waits for the lowest number
 // not yet delivered. Results live wherever work(i) puts them, so the only shared state is the
 // task counter and a done flag for each task in the window, under that monitor. A worker wakes
-// the caller only for the task it waits for.
+// the caller only when it has a run of results to deliver: a wake-up costs more than a file.
 #include "orderedwork.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "workerthreads.h"
+
+namespace {
+
+constexpr std::size_t kWakeRun = 16;
+
+}  // namespace
 
 void RunOrderedTaken(const std::function<bool(std::size_t)>& take, unsigned jobs,
                      const std::function<void(std::size_t)>& work, const std::function<void(std::size_t)>& deliver,
@@ -19,6 +25,13 @@ void RunOrderedTaken(const std::function<bool(std::size_t)>& take, unsigned jobs
     std::size_t finished = 0;
     std::size_t delivered = 0;
 
+    // The caller is woken for a run of results rather than for each: once the task it waits
+    // for and the one wakeRun - 1 after it are done, or every task is.
+    const std::size_t wakeRun = std::min<std::size_t>(kWakeRun, window);
+    auto ReadyToDeliver = [&] {
+        return done[delivered % window] &&
+               (done[(delivered + wakeRun - 1) % window] || (exhausted && finished == next));
+    };
     auto worker = [&] {
         for (;;) {
             std::size_t task;
@@ -28,16 +41,19 @@ void RunOrderedTaken(const std::function<bool(std::size_t)>& take, unsigned jobs
                 if (exhausted) return;
                 if (!take(next)) {
                     exhausted = true;
-                    monitor.NotifyAll();
+                    if (ReadyToDeliver()) monitor.NotifyAll();
                     return;
                 }
                 task = next++;
             }
             work(task);
-            MonitorLock lock(monitor);
+            monitor.Enter();
             done[task % window] = 1;
             ++finished;
-            if (task == delivered) monitor.NotifyAll();
+            const bool wake = ReadyToDeliver();
+            monitor.Leave();
+            // Woken after the lock is free, the caller need not wait for it again.
+            if (wake) monitor.NotifyAll();
         }
     };
 

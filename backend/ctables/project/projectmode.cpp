@@ -40,7 +40,13 @@ void SetBinaryOutput() {
 #endif
 }
 
+// How far workers may run ahead of delivery. A staged output holds a clean-up slot until its
+// batch is installed, and where it stays open until then (not on Linux) an open file too.
+#ifdef __linux__
+constexpr std::size_t kStagedAhead = 512;
+#else
 constexpr std::size_t kStagedAhead = 128;
+#endif
 
 // Lines that name files: UTF-8 on a redirected stream, the console's own wide output on a console.
 void WriteLines(std::ostream& out, const std::string& text) {
@@ -145,6 +151,11 @@ int RunProject(int argc, char** argv) {
         },
         jobs,
         [&](std::size_t i) {
+            if (staging) {
+                // Workers hold the clean-up signals back for good, so that each output they
+                // create needs no change of the signal mask; a signal goes to this thread.
+                thread_local atomicfile::SignalsHeld held;
+            }
             const std::size_t at = i % kStagedAhead;
             results[at] = std::make_unique<FileReport>(ConvertProjectFile(planned[at], job, staging ? &staged[at] : nullptr));
             problems += static_cast<std::size_t>(ProblemCount(*results[at]));
@@ -161,8 +172,7 @@ int RunProject(int argc, char** argv) {
             else
                 progress.Show(p.done, heldCount, true, problems.load());
         },
-        // Each staged output holds an open file and a clean-up slot until its batch is
-        // installed: workers stay at most this far ahead of a batch being flushed.
+        // Workers stay at most this far ahead of a batch being flushed.
         kStagedAhead);
     outputs.Finish();
     progress.Clear();
