@@ -40,8 +40,11 @@ void SetBinaryOutput() {
 #endif
 }
 
-// How far workers may run ahead of delivery. A staged output holds a clean-up slot until its
-// batch is installed, and where it stays open until then (not on Linux) an open file too.
+// How far workers may run ahead of delivery: each file ahead holds its report. Further with
+// outputs, so that workers go on while a batch is flushed; a staged output holds a clean-up
+// slot until its batch is installed, and where it stays open until then (not on Linux) an open
+// file too.
+constexpr std::size_t kAhead = 128;
 #ifdef __linux__
 constexpr std::size_t kStagedAhead = 512;
 #else
@@ -105,10 +108,11 @@ int RunProject(int argc, char** argv) {
     // Only converted outputs are staged for a batch flush; the other modes write nothing or
     // rewrite in place one by one.
     const bool staging = options.mode == OutputMode::kConvert;
-    // Slot i % kStagedAhead holds file i from its planning until it is delivered.
-    std::vector<PlannedFile> planned(kStagedAhead);
-    std::vector<std::unique_ptr<FileReport>> results(kStagedAhead);
-    std::vector<std::unique_ptr<atomicfile::AtomicFile>> staged(kStagedAhead);
+    // Slot i % ahead holds file i from its planning until it is delivered.
+    const std::size_t ahead = staging ? kStagedAhead : kAhead;
+    std::vector<PlannedFile> planned(ahead);
+    std::vector<std::unique_ptr<FileReport>> results(ahead);
+    std::vector<std::unique_ptr<atomicfile::AtomicFile>> staged(ahead);
     std::atomic<std::size_t> problems{0};
     ProgressLine progress;
     std::unique_ptr<ReportStream> json;
@@ -138,7 +142,7 @@ int RunProject(int argc, char** argv) {
     });
     RunOrderedTaken(
         [&](std::size_t i) {
-            PlannedFile& slot = planned[i % kStagedAhead];
+            PlannedFile& slot = planned[i % ahead];
             if (!search) {
                 if (i >= held.size()) return false;
                 slot = std::move(held[i]);
@@ -156,12 +160,12 @@ int RunProject(int argc, char** argv) {
                 // create needs no change of the signal mask; a signal goes to this thread.
                 thread_local atomicfile::SignalsHeld held;
             }
-            const std::size_t at = i % kStagedAhead;
+            const std::size_t at = i % ahead;
             results[at] = std::make_unique<FileReport>(ConvertProjectFile(planned[at], job, staging ? &staged[at] : nullptr));
             problems += static_cast<std::size_t>(ProblemCount(*results[at]));
         },
         [&](std::size_t i) {
-            const std::size_t at = i % kStagedAhead;
+            const std::size_t at = i % ahead;
             outputs.Add(std::move(*results[at]), std::move(staged[at]));
             results[at].reset();
             planned[at] = PlannedFile();
@@ -173,7 +177,7 @@ int RunProject(int argc, char** argv) {
                 progress.Show(p.done, heldCount, true, problems.load());
         },
         // Workers stay at most this far ahead of a batch being flushed.
-        kStagedAhead);
+        ahead);
     outputs.Finish();
     progress.Clear();
 
