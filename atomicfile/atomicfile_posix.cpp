@@ -131,6 +131,15 @@ SignalsHeld::~SignalsHeld() {
     pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
 }
 
+void HoldSignalsInThisThread() {
+    thread_local bool held = false;
+    if (held) return;
+    held = true;
+    ++t_signalsHeld;
+    const sigset_t set = CleanupSignals();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
 AtomicFile::~AtomicFile() {
     if (m_file != nullptr || m_stagedFile != nullptr || !m_temporary.empty()) Abandon();
 }

@@ -65,6 +65,7 @@ int ErrnoOf(DWORD error) { return hostcompat::ErrnoOfSystemError(error); }
 // No signals end a Windows process with temporary files to clean up: nothing to hold back.
 SignalsHeld::SignalsHeld() = default;
 SignalsHeld::~SignalsHeld() = default;
+void HoldSignalsInThisThread() {}
 
 AtomicFile::~AtomicFile() {
     if (m_file != nullptr) Abandon();

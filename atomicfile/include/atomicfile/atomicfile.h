@@ -94,8 +94,7 @@ private:
 
 // Holds back SIGINT, SIGTERM and SIGHUP on the calling thread while it lives (one that comes
 // meanwhile is taken when it ends), so that the outputs it creates or moves need no signal mask
-// change each. A worker thread may hold one for its whole life: the signals then go to another
-// thread. POSIX; nothing elsewhere.
+// change each. POSIX; nothing elsewhere.
 class SignalsHeld {
 public:
     SignalsHeld();
@@ -103,6 +102,10 @@ public:
     SignalsHeld(const SignalsHeld&) = delete;
     SignalsHeld& operator=(const SignalsHeld&) = delete;
 };
+
+// The same for the rest of the calling thread's life, for a worker thread: the signals then go
+// to another thread. Calls after the first do nothing.
+void HoldSignalsInThisThread();
 
 // Writes bytes as the whole content of target through an AtomicFile (binary). error, when not
 // null, receives Error() of a failure.

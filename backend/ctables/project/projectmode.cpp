@@ -158,7 +158,7 @@ int RunProject(int argc, char** argv) {
             if (staging) {
                 // Workers hold the clean-up signals back for good, so that each output they
                 // create needs no change of the signal mask; a signal goes to this thread.
-                thread_local atomicfile::SignalsHeld held;
+                atomicfile::HoldSignalsInThisThread();
             }
             const std::size_t at = i % ahead;
             results[at] = std::make_unique<FileReport>(ConvertProjectFile(planned[at], job, staging ? &staged[at] : nullptr));
