@@ -22,6 +22,7 @@ namespace {
 constexpr int kNameAttempts = 100;
 // Room left in a name for the temporary file's prefix and suffix.
 constexpr std::size_t kBaseNameKept = 100;
+constexpr std::size_t kBufferSize = 1 << 16;
 
 std::atomic<unsigned long long> g_nameCounter{0};
 
@@ -36,36 +37,61 @@ std::string BaseNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Where a name's random part starts: drawn once per process, as the system's random device can
+// cost more than the file it names.
+unsigned long long NameSeed() {
+    static const unsigned long long seed = [] {
+        std::random_device device;
+        return (static_cast<unsigned long long>(device()) << 32) ^ device() ^
+               (static_cast<unsigned long long>(getpid()) << 16);
+    }();
+    return seed;
+}
+
 // A hidden name beside target that says whose output it is: .NAME.XXXXXXXXXXXX.tmp
 std::string TemporaryName(const std::string& target) {
     static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::random_device device;
-    unsigned long long bits = (static_cast<unsigned long long>(device()) << 32) ^ device() ^
-                              (g_nameCounter.fetch_add(1) * 0x9E3779B97F4A7C15ull) ^
-                              static_cast<unsigned long long>(getpid());
+    // splitmix64 of seed and counter: distinct for every name of the process, unguessable
+    // without the seed; a name taken all the same is skipped by the exclusive create.
+    unsigned long long bits = NameSeed() + (g_nameCounter.fetch_add(1) + 1) * 0x9E3779B97F4A7C15ull;
+    bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9ull;
+    bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EBull;
+    bits ^= bits >> 31;
     std::string suffix;
     for (int i = 0; i < 12; ++i, bits /= 36) suffix += kDigits[bits % 36];
     return FolderOf(target) + "." + BaseNameOf(target).substr(0, kBaseNameKept) + "." + suffix +
            ".tmp";
 }
 
+// Signals held on this thread by SignalsHeld objects: while any is, SignalBlock has nothing to do.
+thread_local int t_signalsHeld = 0;
+
+sigset_t CleanupSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP);
+    return set;
+}
+
 // Blocks the clean-up signals in this thread for its lifetime, so that a signal cannot end the
 // process between creating a temporary file and listing it.
 class SignalBlock {
 public:
-    SignalBlock() {
-        sigset_t set;
-        sigemptyset(&set);
-        sigaddset(&set, SIGINT);
-        sigaddset(&set, SIGTERM);
-        sigaddset(&set, SIGHUP);
+    SignalBlock() : m_active(t_signalsHeld == 0) {
+        if (!m_active) return;
+        const sigset_t set = CleanupSignals();
         pthread_sigmask(SIG_BLOCK, &set, &m_saved);
     }
-    ~SignalBlock() { pthread_sigmask(SIG_SETMASK, &m_saved, nullptr); }
+    ~SignalBlock() {
+        if (m_active) pthread_sigmask(SIG_SETMASK, &m_saved, nullptr);
+    }
     SignalBlock(const SignalBlock&) = delete;
     SignalBlock& operator=(const SignalBlock&) = delete;
 
 private:
+    bool m_active;
     sigset_t m_saved;
 };
 
@@ -93,8 +119,29 @@ int MoveWithoutReplacing(const std::string& temporary, const std::string& target
 
 }  // namespace
 
+SignalsHeld::SignalsHeld() {
+    if (t_signalsHeld++ > 0) return;
+    const sigset_t set = CleanupSignals();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+SignalsHeld::~SignalsHeld() {
+    if (--t_signalsHeld > 0) return;
+    const sigset_t set = CleanupSignals();
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+void HoldSignalsInThisThread() {
+    thread_local bool held = false;
+    if (held) return;
+    held = true;
+    ++t_signalsHeld;
+    const sigset_t set = CleanupSignals();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
 AtomicFile::~AtomicFile() {
-    if (m_file != nullptr) Abandon();
+    if (m_file != nullptr || m_stagedFile != nullptr || !m_temporary.empty()) Abandon();
 }
 
 Result AtomicFile::Fail(Result result, int error) {
@@ -148,9 +195,10 @@ Result AtomicFile::Open(const std::string& target, Mode mode, bool /*text*/) {
         BeginPendingFile();
         for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
             m_temporary = TemporaryName(m_target);
-            // 0666 less the umask: the permissions any new file of the user gets.
-            fd = open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                      0666);
+            // 0666 less the umask: the permissions any new file of the user gets. "x" is
+            // O_EXCL, which also refuses a link planted under the name.
+            m_file = std::fopen(m_temporary.c_str(), "wxe");
+            fd = m_file != nullptr ? fileno(m_file) : -1;
             if (fd < 0 && errno != EEXIST) break;
         }
         if (fd >= 0) m_slot = RememberPendingFile(m_temporary.c_str());
@@ -177,29 +225,15 @@ Result AtomicFile::Open(const std::string& target, Mode mode, bool /*text*/) {
         }
         fchmod(fd, found.st_mode & 0777);
     }
-    m_file = fdopen(fd, "w");
-    if (m_file == nullptr) {
-        const int error = errno;
-        close(fd);
-        unlink(m_temporary.c_str());
-        m_temporary.clear();
-        return Fail(Result::CannotCreate, error);
-    }
+#ifdef __linux__
+    // Most outputs then go out in one write; the buffer is freed when the file is closed.
+    m_buffer.reset(new char[kBufferSize]);
+    setvbuf(m_file, m_buffer.get(), _IOFBF, kBufferSize);
+#endif
     return Result::Done;
 }
 
-Result AtomicFile::Commit() {
-    Result result = Stage();
-    if (result != Result::Done || m_direct) return result;
-    // A file system that cannot sync (some pseudo and network ones) still gets the file.
-    if (fsync(fileno(m_file)) != 0 && errno != EINVAL && errno != ENOTSUP)
-        return Fail(Result::CannotWrite, errno);
-    result = Install();
-    if (result == Result::Done) SyncFolder(m_target);
-    return result;
-}
-
-Result AtomicFile::Stage() {
+Result AtomicFile::FlushStream() {
     if (m_file == nullptr) return Fail(Result::CannotWrite, EBADF);
     errno = 0;
     if (std::fflush(m_file) != 0 || std::ferror(m_file)) return Fail(Result::CannotWrite, errno != 0 ? errno : EIO);
@@ -207,22 +241,62 @@ Result AtomicFile::Stage() {
         std::FILE* file = m_file;
         m_file = nullptr;
         if (std::fclose(file) != 0) return Fail(Result::CannotWrite, errno);
-        return Result::Done;
     }
-#ifdef SYNC_FILE_RANGE_WRITE
-    // Only starts the write-back, so that the later flush of the batch finds little to do.
-    sync_file_range(fileno(m_file), 0, 0, SYNC_FILE_RANGE_WRITE);
+    return Result::Done;
+}
+
+Result AtomicFile::Commit() {
+    const bool staged = m_file == nullptr && !m_temporary.empty();
+    if (!staged) {
+        const Result result = FlushStream();
+        if (result != Result::Done || m_direct) return result;
+        m_stagedFile = m_file;
+        m_file = nullptr;
+    }
+    // A staged file closed already is flushed through a handle of its own.
+    const int fd = m_stagedFile != nullptr ? fileno(m_stagedFile) : open(m_temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return Fail(Result::CannotWrite, errno);
+    // A file system that cannot sync (some pseudo and network ones) still gets the file.
+    const int error = fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP ? errno : 0;
+    if (m_stagedFile == nullptr) close(fd);
+    if (error != 0) return Fail(Result::CannotWrite, error);
+    Result result = Install();
+    if (result == Result::Done) SyncFolder(m_target);
+    return result;
+}
+
+Result AtomicFile::Stage() {
+    const Result result = FlushStream();
+    if (result != Result::Done || m_direct) return result;
+    // The batch's syncfs() starts and waits for the writes of all its files at once: started
+    // here, one by one, they cost the converting thread more than they save.
+    const int fd = fileno(m_file);
+    struct stat written {};
+    if (fstat(fd, &written) != 0) return Fail(Result::CannotWrite, errno);
+    m_stagedSize = static_cast<long long>(written.st_size);
+    m_stagedDevice = static_cast<unsigned long long>(written.st_dev);
+    m_stagedFile = m_file;
+    m_file = nullptr;
+#ifdef __linux__
+    // syncfs() needs no handle of each file: it is closed now, and its close errors seen now.
+    std::FILE* file = m_stagedFile;
+    m_stagedFile = nullptr;
+    const int closed = std::fclose(file);
+    m_buffer.reset();
+    if (closed != 0) return Fail(Result::CannotWrite, errno);
 #endif
     return Result::Done;
 }
 
 Result AtomicFile::Install() {
     if (m_direct) return Result::Done;
-    if (m_file == nullptr) return Fail(Result::CannotWrite, EBADF);
-    std::FILE* file = m_file;
-    m_file = nullptr;
+    if (m_temporary.empty() || m_file != nullptr) return Fail(Result::CannotWrite, EBADF);  // not staged
     int error = 0;
-    if (std::fclose(file) != 0) error = errno;
+    if (m_stagedFile != nullptr) {
+        std::FILE* file = m_stagedFile;
+        m_stagedFile = nullptr;
+        if (std::fclose(file) != 0) error = errno;
+    }
     if (error != 0) return Fail(Result::CannotWrite, error);
 
     Result result = Result::Done;
@@ -249,7 +323,10 @@ Result AtomicFile::Install() {
 
 void AtomicFile::Abandon() {
     if (m_file != nullptr) std::fclose(m_file);
+    if (m_stagedFile != nullptr) std::fclose(m_stagedFile);
     m_file = nullptr;
+    m_stagedFile = nullptr;
+    m_buffer.reset();
     if (!m_temporary.empty()) {
         SignalBlock block;
         unlink(m_temporary.c_str());

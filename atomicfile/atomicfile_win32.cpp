@@ -62,6 +62,11 @@ int ErrnoOf(DWORD error) { return hostcompat::ErrnoOfSystemError(error); }
 
 }  // namespace
 
+// No signals end a Windows process with temporary files to clean up: nothing to hold back.
+SignalsHeld::SignalsHeld() = default;
+SignalsHeld::~SignalsHeld() = default;
+void HoldSignalsInThisThread() {}
+
 AtomicFile::~AtomicFile() {
     if (m_file != nullptr) Abandon();
 }

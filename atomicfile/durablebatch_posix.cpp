@@ -20,19 +20,21 @@ bool Unsupported(int error) { return error == EINVAL || error == ENOTSUP || erro
 
 int SyncStaged(const std::vector<AtomicFile*>& files) {
 #ifdef __linux__
-    std::set<dev_t> synced;
+    // The files are closed once staged: syncfs() is given a handle of one of them per device.
+    std::set<unsigned long long> synced;
     for (AtomicFile* file : files) {
-        if (file == nullptr || file->IsDirect() || file->File() == nullptr) continue;
-        const int fd = fileno(file->File());
-        struct stat info {};
-        if (fstat(fd, &info) != 0) return errno;
-        if (!synced.insert(info.st_dev).second) continue;
-        if (syncfs(fd) != 0 && !Unsupported(errno)) return errno;
+        if (file == nullptr || file->IsDirect() || file->TemporaryPath().empty()) continue;
+        if (!synced.insert(file->StagedDevice()).second) continue;
+        const int fd = open(file->TemporaryPath().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) return errno;
+        const int error = syncfs(fd) != 0 && !Unsupported(errno) ? errno : 0;
+        close(fd);
+        if (error != 0) return error;
     }
 #else
     for (AtomicFile* file : files) {
-        if (file == nullptr || file->IsDirect() || file->File() == nullptr) continue;
-        if (fsync(fileno(file->File())) != 0 && !Unsupported(errno)) return errno;
+        if (file == nullptr || file->IsDirect() || file->StagedFile() == nullptr) continue;
+        if (fsync(fileno(file->StagedFile())) != 0 && !Unsupported(errno)) return errno;
     }
 #endif
     return 0;

@@ -15,6 +15,7 @@ Result AtomicFile::Stage() {
     errno = 0;
     if (std::fflush(m_file) != 0 || std::ferror(m_file)) return Fail(Result::CannotWrite, errno != 0 ? errno : EIO);
     if (m_direct) return Commit();
+    m_stagedSize = _ftelli64(m_file);
     return Result::Done;
 }
 

@@ -17,8 +17,9 @@
 namespace atomicfile {
 namespace {
 
-// Room for a batch of staged outputs of the project mode (256) and the files beside it.
-constexpr int kSlots = 512;
+// Room for a batch of staged outputs of the project mode (256), the outputs written ahead of it
+// (512) and the files beside them.
+constexpr int kSlots = 1024;
 constexpr std::size_t kPathSize = 4096;
 const int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 

@@ -72,3 +72,42 @@ TEST(OrderedWork, WindowKeepsWorkersCloseBehindASlowDelivery) {
         for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(delivered[i], i);
     }
 }
+
+// Tasks not counted beforehand: every task taken runs once and is delivered in order from its
+// window slot, and the progress says when the last task is known.
+TEST(OrderedWork, TakenTasksComeBackInOrderFromTheirSlots) {
+    for (unsigned jobs : {1u, 2u, 8u}) {
+        for (std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{5}, std::size_t{257}}) {
+            const std::size_t window = 4;
+            std::vector<std::string> slots(window);
+            std::vector<std::size_t> delivered;
+            std::atomic<std::size_t> taken{0};
+            bool sawAllKnown = false;
+            RunOrderedTaken(
+                [&](std::size_t i) {
+                    EXPECT_EQ(i, taken.load());
+                    if (i == count) return false;
+                    ++taken;
+                    return true;
+                },
+                jobs,
+                [&](std::size_t i) {
+                    if (i % 3 == 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
+                    slots[i % window] = "result " + std::to_string(i);
+                },
+                [&](std::size_t i) {
+                    EXPECT_EQ(slots[i % window], "result " + std::to_string(i));
+                    slots[i % window].clear();
+                    delivered.push_back(i);
+                },
+                [&](const WorkProgress& p) {
+                    EXPECT_LE(p.done, p.total);
+                    if (p.allKnown) sawAllKnown = p.total == count;
+                },
+                window);
+            ASSERT_EQ(delivered.size(), count) << "jobs " << jobs;
+            for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(delivered[i], i);
+            EXPECT_TRUE(sawAllKnown) << "jobs " << jobs << ", count " << count;
+        }
+    }
+}

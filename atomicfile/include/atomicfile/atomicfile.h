@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace atomicfile {
@@ -46,13 +47,17 @@ public:
     Result Commit();
 
     // Commit() in two halves, for many outputs made durable by one flush (durablebatch.h).
-    // Stage() hands the content to the system and starts writing it to disk; the file stays
-    // open and the target untouched. Install() closes it and moves it into place without a
+    // Stage() hands the content to the system and starts writing it to disk; the target stays
+    // untouched and the stream is not to be written again (on Linux the file is closed: a
+    // batch of staged files holds no open files or buffers). Install() moves it into place without a
     // flush of its own: only after SyncStaged() does the moved file survive a power cut
     // whole, and its folder entry only after SyncFolders(). A direct output is complete after
     // Stage(). After a failure of either, the temporary file is removed.
     Result Stage();
     Result Install();
+
+    // After Stage(): the bytes written.
+    long long StagedSize() const { return m_stagedSize; }
 
     // Closes and removes the temporary file; the target is untouched. A directly written
     // device keeps what was written.
@@ -64,10 +69,21 @@ public:
     // The system error number (errno) of the last failure, 0 when none.
     int Error() const { return m_error; }
 
+    // The staged file, open until it is installed where a flush needs each file; else null.
+    std::FILE* StagedFile() const { return m_stagedFile; }
+    // The file system of a staged file (POSIX: its st_dev), and its temporary name.
+    unsigned long long StagedDevice() const { return m_stagedDevice; }
+    const std::string& TemporaryPath() const { return m_temporary; }
+
 private:
     Result Fail(Result result, int error);
+    Result FlushStream();  // POSIX: flushes the stream; a direct output is closed
 
     std::FILE* m_file = nullptr;
+    std::unique_ptr<char[]> m_buffer;  // the stream's, where it is given one
+    std::FILE* m_stagedFile = nullptr;
+    long long m_stagedSize = 0;
+    unsigned long long m_stagedDevice = 0;
     std::string m_target;     // where Commit() moves the file
     std::string m_temporary;  // empty when written directly
     Mode m_mode = Mode::Replace;
@@ -75,6 +91,21 @@ private:
     int m_slot = -1;  // the temporary file's entry in the clean-up list (POSIX signals)
     int m_error = 0;
 };
+
+// Holds back SIGINT, SIGTERM and SIGHUP on the calling thread while it lives (one that comes
+// meanwhile is taken when it ends), so that the outputs it creates or moves need no signal mask
+// change each. POSIX; nothing elsewhere.
+class SignalsHeld {
+public:
+    SignalsHeld();
+    ~SignalsHeld();
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+};
+
+// The same for the rest of the calling thread's life, for a worker thread: the signals then go
+// to another thread. Calls after the first do nothing.
+void HoldSignalsInThisThread();
 
 // Writes bytes as the whole content of target through an AtomicFile (binary). error, when not
 // null, receives Error() of a failure.

@@ -172,8 +172,7 @@ ConversionRecord ConvertToFile(std::istream& input, std::FILE* file, const Conve
     BlankLineFilter filter(file);
     std::ostream output(&filter);
     ConversionRecord record = ConvertSyntax(input, output, options);
-    output.flush();
-    written = filter.Finish();
+    written = filter.Finish();  // drains the stream too: the file gets one flush, not two
     return record;
 }
 

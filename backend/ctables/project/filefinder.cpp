@@ -1,8 +1,13 @@
-// The search: one folder level at a time, so that a folder that cannot be read is reported
-// where it is instead of silently cutting the tree short.
+// The search walks each folder argument depth first, one folder level at a time, so that a
+// folder that cannot be read is reported where it is instead of silently cutting the tree short.
+// A folder's entries are taken in the order their paths sort in: a file at its name, a folder
+// once at its name (where the error goes if it cannot be read) and once more at its name and a
+// slash (where its contents sort). The arguments' searches are merged by path.
 #include "filefinder.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "folderentries.h"
 #include "hostcompat/filenames.h"
@@ -17,25 +22,161 @@ std::string Join(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
-void Search(const std::string& folder, const std::string& relative, std::vector<FoundFile>& found) {
-    std::vector<std::pair<std::string, bool>> entries;  // name, is a folder to enter
-    std::string reason;
-    if (!ListSearchEntries(folder, entries, reason)) {
-        found.push_back({folder, relative, "cannot read folder: " + reason});
-        return;
-    }
-    for (const auto& [name, isFolder] : entries) {
-        if (!isFolder && !IsSyntaxFileName(name)) continue;
-        std::string path = Join(folder, name);
-        std::string rel = relative.empty() ? name : relative + "/" + name;
-        if (isFolder)
-            Search(path, rel, found);
-        else
-            found.push_back({path, rel, std::string()});
-    }
-}
+std::string FolderError(const std::string& reason) { return "cannot read folder: " + reason; }
 
 }  // namespace
+
+class SyntaxFileSearch::FolderWalk {
+public:
+    explicit FolderWalk(const std::string& root) {
+        std::vector<SearchEntry> entries;
+        std::string reason;
+        if (ListSearchEntries(root, entries, reason))
+            m_levels.push_back(MakeLevel(root, std::string(), entries));
+        else
+            m_rootError = FolderError(reason), m_root = root;
+    }
+
+    bool Next(FoundFile& file) {
+        if (!m_rootError.empty()) {
+            file = {m_root, std::string(), std::move(m_rootError), false};
+            m_rootError.clear();
+            return true;
+        }
+        while (!m_levels.empty()) {
+            Level& level = m_levels.back();
+            if (level.at == level.steps.size()) {
+                m_levels.pop_back();
+                continue;
+            }
+            const Step step = std::move(level.steps[level.at++]);
+            std::string path = Join(level.folder, step.name);
+            std::string relative = level.relative.empty() ? step.name : level.relative + "/" + step.name;
+            if (step.kind == Step::kFile) {
+                file = {std::move(path), std::move(relative), std::string(), step.link};
+                return true;
+            }
+            if (step.kind == Step::kProbe) {
+                std::vector<SearchEntry> entries;
+                std::string reason;
+                if (!ListSearchEntries(path, entries, reason)) {
+                    file = {std::move(path), std::move(relative), FolderError(reason), false};
+                    return true;
+                }
+                level.probed.emplace(step.name, std::move(entries));
+                continue;
+            }
+            const auto probed = level.probed.find(step.name);
+            if (probed == level.probed.end()) continue;  // could not be read: reported at its probe
+            const std::vector<SearchEntry> entries = std::move(probed->second);
+            level.probed.erase(probed);
+            m_levels.push_back(MakeLevel(path, relative, entries));  // level is not used after this
+        }
+        return false;
+    }
+
+private:
+    struct Step {
+        enum Kind { kFile, kProbe, kEnter } kind;
+        std::string key;  // the name, and a slash after a folder entered
+        std::string name;
+        bool link;
+    };
+    struct Level {
+        std::string folder;
+        std::string relative;
+        std::vector<Step> steps;
+        std::size_t at = 0;
+        std::map<std::string, std::vector<SearchEntry>> probed;  // read, not yet entered
+    };
+
+    static Level MakeLevel(const std::string& folder, const std::string& relative,
+                           const std::vector<SearchEntry>& entries) {
+        Level level{folder, relative, {}, 0, {}};
+        for (const SearchEntry& entry : entries) {
+            if (entry.folder && entry.link) continue;  // links to folders are not followed
+            if (entry.folder) {
+                level.steps.push_back({Step::kProbe, entry.name, entry.name, false});
+                level.steps.push_back({Step::kEnter, entry.name + "/", entry.name, false});
+            } else if (IsSyntaxFileName(entry.name)) {
+                level.steps.push_back({Step::kFile, entry.name, entry.name, entry.link});
+            }
+        }
+        std::sort(level.steps.begin(), level.steps.end(),
+                  [](const Step& a, const Step& b) { return a.key < b.key; });
+        return level;
+    }
+
+    std::vector<Level> m_levels;  // the folders being walked, innermost last
+    std::string m_root;
+    std::string m_rootError;
+};
+
+// One argument's files in path order (a folder's), or all file arguments sorted by path; each
+// file carries the position of the argument it came from, which decides between equal paths.
+struct SyntaxFileSearch::Source {
+    std::unique_ptr<FolderWalk> walk;
+    std::vector<std::pair<FoundFile, std::size_t>> files;  // file arguments, sorted
+    std::size_t nextFile = 0;
+    std::size_t argument = 0;  // the folder argument's position
+    FoundFile head;
+    std::size_t headArgument = 0;
+    bool hasHead = false;
+
+    void Advance() {
+        if (walk) {
+            hasHead = walk->Next(head);
+            headArgument = argument;
+        } else if ((hasHead = nextFile < files.size())) {
+            head = std::move(files[nextFile].first);
+            headArgument = files[nextFile].second;
+            ++nextFile;
+        }
+    }
+};
+
+SyntaxFileSearch::SyntaxFileSearch(const std::vector<std::string>& paths) {
+    auto arguments = std::make_unique<Source>();
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const std::string& arg = paths[i];
+        hostcompat::NameKind kind = hostcompat::NameKind::Other;
+        if (hostcompat::KindOfName(arg, kind) == 0 && kind == hostcompat::NameKind::Folder) {
+            auto source = std::make_unique<Source>();
+            source->walk = std::make_unique<FolderWalk>(arg);
+            source->argument = i;
+            m_sources.push_back(std::move(source));
+        } else {
+            // A file argument is converted whatever its name; one that is missing is reported.
+            FoundFile file{arg, hostcompat::NameOf(hostcompat::SystemPath(arg).filename()), std::string(), false};
+            arguments->files.emplace_back(std::move(file), i);
+        }
+    }
+    std::stable_sort(arguments->files.begin(), arguments->files.end(),
+                     [](const auto& a, const auto& b) { return a.first.path < b.first.path; });
+    m_sources.push_back(std::move(arguments));
+    for (auto& source : m_sources) source->Advance();
+}
+
+SyntaxFileSearch::~SyntaxFileSearch() = default;
+
+bool SyntaxFileSearch::Next(FoundFile& file) {
+    for (;;) {
+        Source* first = nullptr;
+        for (auto& source : m_sources) {
+            if (!source->hasHead) continue;
+            if (first == nullptr || source->head.path < first->head.path ||
+                (source->head.path == first->head.path && source->headArgument < first->headArgument))
+                first = source.get();
+        }
+        if (first == nullptr) return false;
+        file = std::move(first->head);
+        first->Advance();
+        if (m_any && file.path == m_last) continue;
+        m_last = file.path;
+        m_any = true;
+        return true;
+    }
+}
 
 bool IsSyntaxFileName(const std::string& name) {
     if (name.size() < 4) return false;
@@ -46,19 +187,7 @@ bool IsSyntaxFileName(const std::string& name) {
 
 std::vector<FoundFile> FindSyntaxFiles(const std::vector<std::string>& paths) {
     std::vector<FoundFile> found;
-    for (const std::string& arg : paths) {
-        hostcompat::NameKind kind = hostcompat::NameKind::Other;
-        if (hostcompat::KindOfName(arg, kind) == 0 && kind == hostcompat::NameKind::Folder) {
-            Search(arg, std::string(), found);
-        } else {
-            // A file argument is converted whatever its name; one that is missing is reported.
-            found.push_back({arg, hostcompat::NameOf(hostcompat::SystemPath(arg).filename()), std::string()});
-        }
-    }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const FoundFile& a, const FoundFile& b) { return a.path < b.path; });
-    found.erase(std::unique(found.begin(), found.end(),
-                            [](const FoundFile& a, const FoundFile& b) { return a.path == b.path; }),
-                found.end());
+    SyntaxFileSearch search(paths);
+    for (FoundFile file; search.Next(file);) found.push_back(std::move(file));
     return found;
 }

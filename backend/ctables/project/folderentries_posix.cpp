@@ -1,28 +1,56 @@
-// Folder entries on POSIX, through std::filesystem: the link status tells a link from what it
-// names.
+// Folder entries on POSIX: the kind the folder itself records for each name, so that a tree of
+// thousands of files is read without a status call per file; a status call only for a link (to
+// tell a link to a folder) and where the file system records no kind.
 #include "folderentries.h"
 
-#include <filesystem>
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <system_error>
 
-namespace fs = std::filesystem;
+namespace {
 
-bool ListSearchEntries(const std::string& folder, std::vector<std::pair<std::string, bool>>& entries,
-                       std::string& reason) {
-    std::error_code ec;
-    fs::directory_iterator it(fs::path(folder), ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const fs::directory_entry& entry = *it;
-        std::string name = entry.path().filename().string();
-        std::error_code kindError;
-        fs::file_status own = entry.symlink_status(kindError);
-        if (fs::is_symlink(own)) {
-            if (fs::is_directory(fs::status(entry.path(), kindError))) continue;
-            entries.emplace_back(std::move(name), false);
+struct FolderHandle {
+    explicit FolderHandle(const std::string& folder) : dir(opendir(folder.c_str())) {}
+    ~FolderHandle() {
+        if (dir != nullptr) closedir(dir);
+    }
+    DIR* dir;
+};
+
+}  // namespace
+
+bool ListSearchEntries(const std::string& folder, std::vector<SearchEntry>& entries, std::string& reason) {
+    FolderHandle handle(folder);
+    if (handle.dir == nullptr) {
+        reason = std::generic_category().message(errno);
+        return false;
+    }
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(handle.dir);
+        if (entry == nullptr) break;
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat own {};
+            // A name gone meanwhile is listed as a file, which then cannot be read.
+            const bool known = lstat((prefix + name).c_str(), &own) == 0;
+            type = !known ? DT_REG : S_ISLNK(own.st_mode) ? DT_LNK : S_ISDIR(own.st_mode) ? DT_DIR : DT_REG;
+        }
+        if (type == DT_LNK) {
+            struct stat behind {};
+            entries.push_back({name, stat((prefix + name).c_str(), &behind) == 0 && S_ISDIR(behind.st_mode), true});
         } else {
-            entries.emplace_back(std::move(name), fs::is_directory(own));
+            entries.push_back({name, type == DT_DIR, false});
         }
     }
-    if (ec) reason = ec.message();
-    return !ec;
+    if (errno != 0) {
+        reason = std::generic_category().message(errno);
+        return false;
+    }
+    return true;
 }

@@ -1,6 +1,6 @@
 // Folder entries on Windows: FindFirstFileW, so every name arrives whole (in UTF-8) and a deep
 // folder is read through the \\?\ form; a folder that is a reparse point (a link or a junction)
-// is never entered.
+// is listed as a link.
 #include <windows.h>
 
 #include <system_error>
@@ -8,8 +8,7 @@
 #include "folderentries.h"
 #include "hostcompat/filenames.h"
 
-bool ListSearchEntries(const std::string& folder, std::vector<std::pair<std::string, bool>>& entries,
-                       std::string& reason) {
+bool ListSearchEntries(const std::string& folder, std::vector<SearchEntry>& entries, std::string& reason) {
     const bool endsWithSeparator = !folder.empty() && (folder.back() == '/' || folder.back() == '\\');
     WIN32_FIND_DATAW found;
     HANDLE search = FindFirstFileW(hostcompat::SystemName(folder + (endsWithSeparator ? "*" : "\\*")).c_str(), &found);
@@ -24,10 +23,9 @@ bool ListSearchEntries(const std::string& folder, std::vector<std::pair<std::str
         if (name == L"." || name == L"..") continue;
         const DWORD attributes = found.dwFileAttributes;
         if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-            if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) continue;
-            entries.emplace_back(hostcompat::Utf8(name), true);
+            entries.push_back({hostcompat::Utf8(name), true, (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0});
         } else if ((attributes & FILE_ATTRIBUTE_DEVICE) == 0) {
-            entries.emplace_back(hostcompat::Utf8(name), false);
+            entries.push_back({hostcompat::Utf8(name), false, (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0});
         }
     } while (FindNextFileW(search, &found));
     FindClose(search);

@@ -7,7 +7,8 @@
 
 struct WorkProgress {
     std::size_t done = 0;   // tasks finished, in any order
-    std::size_t total = 0;
+    std::size_t total = 0;  // tasks known so far
+    bool allKnown = true;   // false while more tasks may come
 };
 
 // Calls work(i) for i in [0, count) on up to jobs threads, and deliver(i) on the calling thread
@@ -18,3 +19,11 @@ struct WorkProgress {
 void RunOrdered(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work,
                 const std::function<void(std::size_t)>& deliver,
                 const std::function<void(const WorkProgress&)>& tick, std::size_t window = 0);
+
+// The same for tasks not counted beforehand: take(i) is called for i = 0, 1, ... just before
+// task i would start, one call at a time, until it returns false (there is no task i). window
+// must not be 0; a task's results may live in slot i % window, which is free again once it is
+// delivered.
+void RunOrderedTaken(const std::function<bool(std::size_t)>& take, unsigned jobs,
+                     const std::function<void(std::size_t)>& work, const std::function<void(std::size_t)>& deliver,
+                     const std::function<void(const WorkProgress&)>& tick, std::size_t window);

@@ -25,16 +25,15 @@ void OutputBatch::Add(FileReport file, std::unique_ptr<atomicfile::AtomicFile> s
         m_deliver(file);
         return;
     }
-    if (staged && staged->File() != nullptr) {
-        const long size = std::ftell(staged->File());
-        if (size > 0) m_bytes += size;
-    }
+    if (staged) m_bytes += staged->StagedSize();
     m_files.push_back(std::move(file));
     m_staged.push_back(std::move(staged));
     if (m_files.size() >= kMaxFiles || m_bytes >= kMaxBytes) Flush();
 }
 
 void OutputBatch::Flush() {
+    // The renames of a batch under one change of the signal mask instead of two each.
+    atomicfile::SignalsHeld held;
     std::vector<atomicfile::AtomicFile*> staged;
     for (const auto& file : m_staged) staged.push_back(file.get());
     const int syncError = atomicfile::SyncStaged(staged);

@@ -7,6 +7,7 @@
 #include <set>
 #include <system_error>
 
+#include "folderentries.h"
 #include "hostcompat/filenames.h"
 
 namespace fs = std::filesystem;
@@ -40,16 +41,47 @@ bool IsWithin(const fs::path& inner, const fs::path& outer) {
     return true;
 }
 
+// True when a link stands anywhere below folder (a folder that cannot be read counts as one:
+// nothing is known of it).
+bool AnyLinkBelow(const std::string& folder) {
+    std::vector<SearchEntry> entries;
+    std::string reason;
+    if (!ListSearchEntries(folder, entries, reason)) return true;
+    const std::string prefix = OutputPath(folder, std::string());
+    for (const SearchEntry& entry : entries) {
+        if (entry.link) return true;
+        if (entry.folder && AnyLinkBelow(prefix + entry.name)) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool OutputsPlannableOneByOne(const std::vector<std::string>& paths, const std::string& dir) {
+    if (paths.size() != 1) return false;
+    hostcompat::NameKind kind = hostcompat::NameKind::Other;
+    if (hostcompat::KindOfName(paths[0], kind) != 0 || kind != hostcompat::NameKind::Folder) return false;
+    const fs::path in = fs::u8path(Key(paths[0]));
+    const fs::path out = fs::u8path(Key(dir));
+    if (IsWithin(in, out) || IsWithin(out, in)) return false;
+    SyntaxFileSearch search(paths);
+    for (FoundFile file; search.Next(file);) {
+        if (file.link) return false;
+    }
+    if (hostcompat::KindOfName(dir, kind) != 0) return true;  // nothing there yet
+    return kind == hostcompat::NameKind::Folder && !AnyLinkBelow(dir);
+}
+
+PlannedFile PlanOutput(const FoundFile& found, const std::string& dir) {
+    PlannedFile planned{found.path, std::string(), found.error};
+    if (!dir.empty() && found.error.empty()) planned.output = OutputPath(dir, found.relative);
+    return planned;
+}
 
 std::vector<PlannedFile> PlanOutputs(const std::vector<FoundFile>& found, const std::string& dir) {
     std::vector<PlannedFile> plan;
     plan.reserve(found.size());
-    for (const FoundFile& file : found) {
-        PlannedFile planned{file.path, std::string(), file.error};
-        if (!dir.empty() && file.error.empty()) planned.output = OutputPath(dir, file.relative);
-        plan.push_back(std::move(planned));
-    }
+    for (const FoundFile& file : found) plan.push_back(PlanOutput(file, dir));
     if (dir.empty()) return plan;
 
     std::set<std::string> inputs;

@@ -16,5 +16,15 @@ struct PlannedFile {
 // Check mode (dir empty): no outputs. Folder errors of the search are carried over.
 std::vector<PlannedFile> PlanOutputs(const std::vector<FoundFile>& found, const std::string& dir);
 
+// True when the outputs of paths under dir can be planned one file at a time, as the files are
+// found (PlanOutput), because no output can fall on another output or on an input: a single
+// folder argument, neither it nor dir inside the other, no link among its files and none under
+// dir. Otherwise every file must be known first (PlanOutputs). Reads both trees once.
+bool OutputsPlannableOneByOne(const std::vector<std::string>& paths, const std::string& dir);
+
+// The plan of one file where PlanOutputs would give the same: in check mode (dir empty), or
+// where OutputsPlannableOneByOne holds.
+PlannedFile PlanOutput(const FoundFile& found, const std::string& dir);
+
 // The folder argument that dir is equal to or inside; empty when none.
 std::string InputFolderHolding(const std::string& dir, const std::vector<std::string>& paths);

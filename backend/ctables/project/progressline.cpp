@@ -18,12 +18,13 @@ bool StandardOutputIsTerminal() { return RECAST_ISATTY(RECAST_FILENO(stdout)) !=
 
 ProgressLine::ProgressLine() : m_enabled(RECAST_ISATTY(RECAST_FILENO(stderr)) != 0) {}
 
-void ProgressLine::Show(std::size_t done, std::size_t total, std::size_t problems) {
+void ProgressLine::Show(std::size_t done, std::size_t total, bool allFound, std::size_t problems) {
     if (!m_enabled) return;
     auto now = std::chrono::steady_clock::now();
     if (m_width != 0 && now - m_last < std::chrono::milliseconds(200)) return;
     m_last = now;
-    std::string text = std::to_string(done) + "/" + std::to_string(total) + " files, " +
+    // While the search goes on, the count found so far would only mislead.
+    std::string text = std::to_string(done) + (allFound ? "/" + std::to_string(total) : std::string()) + " files, " +
                        std::to_string(problems) + (problems == 1 ? " problem" : " problems");
     std::string line = "\r" + text;
     if (text.size() < m_width) line += std::string(m_width - text.size(), ' ');

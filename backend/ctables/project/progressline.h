@@ -12,8 +12,9 @@ public:
     ProgressLine();
     ~ProgressLine() { Clear(); }
 
-    // Redraws when at least a fifth of a second has passed since the last drawing.
-    void Show(std::size_t done, std::size_t total, std::size_t problems);
+    // Redraws when at least a fifth of a second has passed since the last drawing; total is
+    // the files found so far, all of them when allFound.
+    void Show(std::size_t done, std::size_t total, bool allFound, std::size_t problems);
     // Takes the line away, so what follows starts on a clean line.
     void Clear();
 

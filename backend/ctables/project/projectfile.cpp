@@ -96,10 +96,15 @@ FileReport ConvertProjectFile(const PlannedFile& planned, const FileJob& job,
         report.record = ConvertSyntax(input, output, options);
     } else {
         const fs::path out = fs::u8path(planned.output);
+        // Files come in path order, so most share the folder of the one before on this thread.
+        thread_local std::string folderMade;
         if (out.has_parent_path()) {
             const std::string folder = hostcompat::NameOf(out.parent_path());
-            if (const int error = hostcompat::CreateFolders(folder))
-                return Failed(std::move(report), "cannot create folder " + folder + ": " + SystemReason(error));
+            if (folder != folderMade) {
+                if (const int error = hostcompat::CreateFolders(folder))
+                    return Failed(std::move(report), "cannot create folder " + folder + ": " + SystemReason(error));
+                folderMade = folder;
+            }
         }
         // A hard link or another spelling of the input would be truncated before it is read.
         if (SameFile(planned.input.c_str(), planned.output.c_str()))

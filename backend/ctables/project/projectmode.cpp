@@ -40,7 +40,16 @@ void SetBinaryOutput() {
 #endif
 }
 
+// How far workers may run ahead of delivery: each file ahead holds its report. Further with
+// outputs, so that workers go on while a batch is flushed; a staged output holds a clean-up
+// slot until its batch is installed, and where it stays open until then (not on Linux) an open
+// file too.
+constexpr std::size_t kAhead = 128;
+#ifdef __linux__
+constexpr std::size_t kStagedAhead = 512;
+#else
 constexpr std::size_t kStagedAhead = 128;
+#endif
 
 // Lines that name files: UTF-8 on a redirected stream, the console's own wide output on a console.
 void WriteLines(std::ostream& out, const std::string& text) {
@@ -69,8 +78,16 @@ int RunProject(int argc, char** argv) {
     }
     unsigned jobs = options.jobs != 0 ? options.jobs : ProcessorCount();
 
-    std::vector<PlannedFile> plan = PlanOutputs(FindSyntaxFiles(options.paths),
-                                                options.mode == OutputMode::kConvert ? options.outputDir : "");
+    // Files are planned as they are found, so that memory stays flat however large the tree,
+    // unless an output could meet another file: then the whole tree is known first.
+    const std::string outputDir = options.mode == OutputMode::kConvert ? options.outputDir : "";
+    std::unique_ptr<SyntaxFileSearch> search;
+    std::vector<PlannedFile> held;
+    if (outputDir.empty() || OutputsPlannableOneByOne(options.paths, outputDir))
+        search = std::make_unique<SyntaxFileSearch>(options.paths);
+    else
+        held = PlanOutputs(FindSyntaxFiles(options.paths), outputDir);
+    const std::size_t heldCount = held.size();
 
     // With the report or the diff on standard output, the console lines move to standard error.
     const bool diff = options.mode == OutputMode::kDiff;
@@ -91,9 +108,11 @@ int RunProject(int argc, char** argv) {
     // Only converted outputs are staged for a batch flush; the other modes write nothing or
     // rewrite in place one by one.
     const bool staging = options.mode == OutputMode::kConvert;
-    // One slot per file, filled by a worker and emptied when delivered.
-    std::vector<std::unique_ptr<FileReport>> results(plan.size());
-    std::vector<std::unique_ptr<atomicfile::AtomicFile>> staged(plan.size());
+    // Slot i % ahead holds file i from its planning until it is delivered.
+    const std::size_t ahead = staging ? kStagedAhead : kAhead;
+    std::vector<PlannedFile> planned(ahead);
+    std::vector<std::unique_ptr<FileReport>> results(ahead);
+    std::vector<std::unique_ptr<atomicfile::AtomicFile>> staged(ahead);
     std::atomic<std::size_t> problems{0};
     ProgressLine progress;
     std::unique_ptr<ReportStream> json;
@@ -121,21 +140,44 @@ int RunProject(int argc, char** argv) {
             if (page) page->Add(entry);
         }
     });
-    RunOrdered(
-        plan.size(), jobs,
+    RunOrderedTaken(
         [&](std::size_t i) {
-            results[i] = std::make_unique<FileReport>(
-                ConvertProjectFile(plan[i], job, staging ? &staged[i] : nullptr));
-            problems += static_cast<std::size_t>(ProblemCount(*results[i]));
+            PlannedFile& slot = planned[i % ahead];
+            if (!search) {
+                if (i >= held.size()) return false;
+                slot = std::move(held[i]);
+                return true;
+            }
+            FoundFile found;
+            if (!search->Next(found)) return false;
+            slot = PlanOutput(found, outputDir);
+            return true;
+        },
+        jobs,
+        [&](std::size_t i) {
+            if (staging) {
+                // Workers hold the clean-up signals back for good, so that each output they
+                // create needs no change of the signal mask; a signal goes to this thread.
+                atomicfile::HoldSignalsInThisThread();
+            }
+            const std::size_t at = i % ahead;
+            results[at] = std::make_unique<FileReport>(ConvertProjectFile(planned[at], job, staging ? &staged[at] : nullptr));
+            problems += static_cast<std::size_t>(ProblemCount(*results[at]));
         },
         [&](std::size_t i) {
-            outputs.Add(std::move(*results[i]), std::move(staged[i]));
-            results[i].reset();
+            const std::size_t at = i % ahead;
+            outputs.Add(std::move(*results[at]), std::move(staged[at]));
+            results[at].reset();
+            planned[at] = PlannedFile();
         },
-        [&](const WorkProgress& p) { progress.Show(p.done, p.total, problems.load()); },
-        // Each staged output holds an open file and a clean-up slot until its batch is
-        // installed: workers stay at most this far ahead of a batch being flushed.
-        kStagedAhead);
+        [&](const WorkProgress& p) {
+            if (search)
+                progress.Show(p.done, p.total, p.allKnown, problems.load());
+            else
+                progress.Show(p.done, heldCount, true, problems.load());
+        },
+        // Workers stay at most this far ahead of a batch being flushed.
+        ahead);
     outputs.Finish();
     progress.Clear();
 

@@ -2,6 +2,8 @@
 // (anchors, data-kind, data-converted, data-file) for links and scripts.
 #include "reviewpage.h"
 
+#include <cstring>
+
 #include <functional>
 #include <string>
 #include <unordered_set>
@@ -289,15 +291,31 @@ PageWriter::Sink ToSpool(SpoolFile& spool) {
 }  // namespace
 
 struct ReviewPageStream::Parts {
+    // Where a file's section lies in sections; kept in sectionList, one after another.
     struct Section {
-        size_t index = 0;
-        long long offset = 0, length = 0, commands = 0;
+        long long index = 0, offset = 0, length = 0, commands = 0;
         std::string input;
+
+        void AppendTo(SpoolFile& list) const {
+            const long long head[] = {index, offset, length, commands, static_cast<long long>(input.size())};
+            list.Append(std::string(reinterpret_cast<const char*>(head), sizeof head) + input);
+        }
+        // The section at, and at moved past it.
+        bool ReadFrom(SpoolFile& list, long long& at) {
+            long long head[5];
+            std::string bytes;
+            if (!list.ReadAt(at, sizeof head, bytes)) return false;
+            std::memcpy(head, bytes.data(), sizeof head);
+            index = head[0], offset = head[1], length = head[2], commands = head[3];
+            at += static_cast<long long>(sizeof head);
+            if (head[4] < 0 || !list.ReadAt(at, static_cast<std::size_t>(head[4]), input)) return false;
+            at += head[4];
+            return true;
+        }
     };
     SpoolFile problemRows, otherRows;            // the file list of the single page
     SpoolFile splitProblemRows, splitOtherRows;  // of the index, linking to the file pages
-    SpoolFile plainItems, sections, failedItems;
-    std::vector<Section> sectionsAt;
+    SpoolFile plainItems, sections, failedItems, sectionList;
     size_t files = 0;
     long long commands = 0, plain = 0;
 };
@@ -334,7 +352,7 @@ void ReviewPageStream::AddFile(const nlohmann::json& entry) {
         split.Flush();
     }
     Parts::Section section;
-    section.index = index;
+    section.index = static_cast<long long>(index);
     section.offset = parts.sections.Size();
     section.commands = static_cast<long long>(file.commands.size());
     section.input = std::string(file.input);
@@ -344,7 +362,7 @@ void ReviewPageStream::AddFile(const nlohmann::json& entry) {
         page.Flush();
     }
     section.length = parts.sections.Size() - section.offset;
-    parts.sectionsAt.push_back(std::move(section));
+    section.AppendTo(parts.sectionList);
 
     PageWriter failed(ToSpool(parts.failedItems));
     const std::vector<std::string> ids = CommandIds(file, fileId);
@@ -358,7 +376,7 @@ void ReviewPageStream::AddFile(const nlohmann::json& entry) {
 bool ReviewPageStream::SpoolsOk() const {
     const Parts& p = *m_parts;
     return p.problemRows.Ok() && p.otherRows.Ok() && p.splitProblemRows.Ok() && p.splitOtherRows.Ok() &&
-           p.plainItems.Ok() && p.sections.Ok() && p.failedItems.Ok();
+           p.plainItems.Ok() && p.sections.Ok() && p.failedItems.Ok() && p.sectionList.Ok();
 }
 
 bool ReviewPageStream::WriteSinglePage(const nlohmann::json& report, std::ostream& out) {
@@ -394,9 +412,11 @@ bool ReviewPageStream::WriteSplitPages(const nlohmann::json& report, const std::
                                        std::ostream& index, const FileWriter& writeFile) {
     Parts& parts = *m_parts;
     bool ok = SpoolsOk();
-    for (const Parts::Section& section : parts.sectionsAt) {
+    Parts::Section section;
+    for (long long at = 0; ok && at < parts.sectionList.Size();) {
+        ok = section.ReadFrom(parts.sectionList, at);
         if (!ok) break;
-        ok = writeFile(FileId(section.index) + ".html", [&](std::ostream& out) {
+        ok = writeFile(FileId(static_cast<size_t>(section.index)) + ".html", [&](std::ostream& out) {
             PageWriter page(out);
             WriteHead(page, "Conversion review: " + section.input);
             page << "<header><p class=\"back\"><a id=\"to-index\" href=\"../";

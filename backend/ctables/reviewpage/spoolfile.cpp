@@ -61,3 +61,11 @@ bool SpoolFile::CopyTo(std::ostream& out, long long offset, long long length) {
     // Later appends go to the end again.
     return SeekTo(m_file, 0, SEEK_END) && static_cast<bool>(out);
 }
+
+bool SpoolFile::ReadAt(long long offset, std::size_t length, std::string& bytes) {
+    if (!Ok() || std::fflush(m_file) != 0 || offset + static_cast<long long>(length) > m_size) return false;
+    if (!SeekTo(m_file, offset, SEEK_SET)) return false;
+    bytes.resize(length);
+    const bool read = length == 0 || std::fread(&bytes[0], 1, length, m_file) == length;
+    return SeekTo(m_file, 0, SEEK_END) && read;
+}

@@ -22,6 +22,9 @@ public:
     // Writes bytes [offset, offset + length) of what was appended to out (length -1: to the end).
     bool CopyTo(std::ostream& out, long long offset = 0, long long length = -1);
 
+    // Bytes [offset, offset + length) of what was appended, into bytes.
+    bool ReadAt(long long offset, std::size_t length, std::string& bytes);
+
 private:
     std::FILE* m_file = nullptr;
     long long m_size = 0;
