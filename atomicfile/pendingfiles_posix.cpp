@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstring>
 #include <mutex>
+#include <type_traits>
 
 #include "pendingfiles.h"
 
@@ -25,11 +26,15 @@ const int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 enum SlotState : int { kFree, kBusy, kLive };
 
+// No initializers: the array is then zero (every slot kFree, sequence 0) without a constructor
+// that would touch a page of every slot at start-up.
 struct Slot {
-    std::atomic<int> state{kFree};
-    std::atomic<unsigned> sequence{0};  // odd while the path is being changed
+    std::atomic<int> state;
+    std::atomic<unsigned> sequence;  // odd while the path is being changed
     std::atomic<char> path[kPathSize];
 };
+static_assert(kFree == 0, "a zeroed slot is free");
+static_assert(std::is_trivially_default_constructible<Slot>::value, "slots are zeroed, not constructed");
 
 Slot g_slots[kSlots];
 std::once_flag g_handlersOnce;

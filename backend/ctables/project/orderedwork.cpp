@@ -41,7 +41,7 @@ void RunOrderedTaken(const std::function<bool(std::size_t)>& take, unsigned jobs
                 if (exhausted) return;
                 if (!take(next)) {
                     exhausted = true;
-                    if (ReadyToDeliver()) monitor.NotifyAll();
+                    monitor.NotifyAll();  // the caller may wait for one more task, or be done
                     return;
                 }
                 task = next++;
