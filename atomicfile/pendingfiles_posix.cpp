@@ -19,24 +19,28 @@ namespace atomicfile {
 namespace {
 
 // Room for a batch of staged outputs of the project mode (256), the outputs written ahead of it
-// (512) and the files beside them.
+// (512) and the files beside them; as many again for longer paths.
 constexpr int kSlots = 1024;
+// Most paths fit a short slot, sixteen to a page; only a long path takes a slot of the longest.
+constexpr std::size_t kShortPathSize = 256;
 constexpr std::size_t kPathSize = 4096;
 const int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 enum SlotState : int { kFree, kBusy, kLive };
 
-// No initializers: the array is then zero (every slot kFree, sequence 0) without a constructor
+// No initializers: the arrays are then zero (every slot kFree, sequence 0) without a constructor
 // that would touch a page of every slot at start-up.
+template <std::size_t Size>
 struct Slot {
     std::atomic<int> state;
     std::atomic<unsigned> sequence;  // odd while the path is being changed
-    std::atomic<char> path[kPathSize];
+    std::atomic<char> path[Size];
 };
 static_assert(kFree == 0, "a zeroed slot is free");
-static_assert(std::is_trivially_default_constructible<Slot>::value, "slots are zeroed, not constructed");
+static_assert(std::is_trivially_default_constructible<Slot<kPathSize>>::value, "slots are zeroed, not constructed");
 
-Slot g_slots[kSlots];
+Slot<kShortPathSize> g_shortSlots[kSlots];  // slot numbers 0 to kSlots - 1
+Slot<kPathSize> g_longSlots[kSlots];        // kSlots and up
 std::once_flag g_handlersOnce;
 // Threads between BeginPendingFile and EndPendingFile, and whether a handler is ending the
 // process: together they keep a file created on one thread from escaping a handler that runs
@@ -46,13 +50,14 @@ std::atomic<bool> g_ending{false};
 // How long a handler waits for files being created to be listed: 2000 x 1 ms.
 constexpr int kCreationWaits = 2000;
 
-void RemovePendingFiles() {
-    char path[kPathSize];
-    for (Slot& slot : g_slots) {
+template <std::size_t Size>
+void RemoveListed(Slot<Size> (&slots)[kSlots]) {
+    char path[Size];
+    for (Slot<Size>& slot : slots) {
         const unsigned before = slot.sequence.load(std::memory_order_acquire);
         if ((before & 1u) != 0 || slot.state.load(std::memory_order_acquire) != kLive) continue;
         std::size_t i = 0;
-        for (; i + 1 < kPathSize; ++i) {
+        for (; i + 1 < Size; ++i) {
             // Acquire: the second reading of the sequence cannot move before these.
             path[i] = slot.path[i].load(std::memory_order_acquire);
             if (path[i] == '\0') break;
@@ -60,6 +65,37 @@ void RemovePendingFiles() {
         path[i] = '\0';
         if (slot.sequence.load(std::memory_order_relaxed) == before) unlink(path);
     }
+}
+
+void RemovePendingFiles() {
+    RemoveListed(g_shortSlots);
+    RemoveListed(g_longSlots);
+}
+
+// The first free slot of slots given path (shorter than Size): its index, or -1 when all are taken.
+template <std::size_t Size>
+int Remember(Slot<Size> (&slots)[kSlots], const char* path, std::size_t length) {
+    for (int index = 0; index < kSlots; ++index) {
+        Slot<Size>& slot = slots[index];
+        int expected = kFree;
+        if (!slot.state.compare_exchange_strong(expected, kBusy, std::memory_order_acquire))
+            continue;
+        slot.sequence.fetch_add(1, std::memory_order_acq_rel);
+        for (std::size_t i = 0; i <= length; ++i)
+            slot.path[i].store(path[i], std::memory_order_relaxed);
+        slot.sequence.fetch_add(1, std::memory_order_release);
+        slot.state.store(kLive, std::memory_order_release);
+        return index;
+    }
+    return -1;
+}
+
+template <std::size_t Size>
+void Forget(Slot<Size>& entry) {
+    entry.state.store(kBusy, std::memory_order_release);
+    // A handler that copied the path before this point sees the sequence change and skips it.
+    entry.sequence.fetch_add(2, std::memory_order_acq_rel);
+    entry.state.store(kFree, std::memory_order_release);
 }
 
 void OnSignal(int signal) {
@@ -111,28 +147,19 @@ int RememberPendingFile(const char* path) {
     std::call_once(g_handlersOnce, InstallHandlers);
     const std::size_t length = std::strlen(path);
     if (length >= kPathSize) return -1;
-    for (int index = 0; index < kSlots; ++index) {
-        Slot& slot = g_slots[index];
-        int expected = kFree;
-        if (!slot.state.compare_exchange_strong(expected, kBusy, std::memory_order_acquire))
-            continue;
-        slot.sequence.fetch_add(1, std::memory_order_acq_rel);
-        for (std::size_t i = 0; i <= length; ++i)
-            slot.path[i].store(path[i], std::memory_order_relaxed);
-        slot.sequence.fetch_add(1, std::memory_order_release);
-        slot.state.store(kLive, std::memory_order_release);
-        return index;
+    if (length < kShortPathSize) {
+        const int index = Remember(g_shortSlots, path, length);
+        if (index >= 0) return index;
     }
-    return -1;
+    const int index = Remember(g_longSlots, path, length);
+    return index < 0 ? -1 : kSlots + index;
 }
 
 void ForgetPendingFile(int slot) {
-    if (slot < 0 || slot >= kSlots) return;
-    Slot& entry = g_slots[slot];
-    entry.state.store(kBusy, std::memory_order_release);
-    // A handler that copied the path before this point sees the sequence change and skips it.
-    entry.sequence.fetch_add(2, std::memory_order_acq_rel);
-    entry.state.store(kFree, std::memory_order_release);
+    if (slot >= 0 && slot < kSlots)
+        Forget(g_shortSlots[slot]);
+    else if (slot >= kSlots && slot < 2 * kSlots)
+        Forget(g_longSlots[slot - kSlots]);
 }
 
 }  // namespace atomicfile

@@ -50,8 +50,9 @@ public:
                 continue;
             }
             const Step step = std::move(level.steps[level.at++]);
-            std::string path = Join(level.folder, step.name);
-            std::string relative = level.relative.empty() ? step.name : level.relative + "/" + step.name;
+            const std::string name = step.Name();
+            std::string path = Join(level.folder, name);
+            std::string relative = level.relative.empty() ? name : level.relative + "/" + name;
             if (step.kind == Step::kFile) {
                 file = {std::move(path), std::move(relative), std::string(), step.link};
                 return true;
@@ -63,10 +64,10 @@ public:
                     file = {std::move(path), std::move(relative), FolderError(reason), false};
                     return true;
                 }
-                level.probed.emplace(step.name, std::move(entries));
+                level.probed.emplace(name, std::move(entries));
                 continue;
             }
-            const auto probed = level.probed.find(step.name);
+            const auto probed = level.probed.find(name);
             if (probed == level.probed.end()) continue;  // could not be read: reported at its probe
             const std::vector<SearchEntry> entries = std::move(probed->second);
             level.probed.erase(probed);
@@ -79,8 +80,8 @@ private:
     struct Step {
         enum Kind { kFile, kProbe, kEnter } kind;
         std::string key;  // the name, and a slash after a folder entered
-        std::string name;
         bool link;
+        std::string Name() const { return kind == kEnter ? key.substr(0, key.size() - 1) : key; }
     };
     struct Level {
         std::string folder;
@@ -96,10 +97,10 @@ private:
         for (const SearchEntry& entry : entries) {
             if (entry.folder && entry.link) continue;  // links to folders are not followed
             if (entry.folder) {
-                level.steps.push_back({Step::kProbe, entry.name, entry.name, false});
-                level.steps.push_back({Step::kEnter, entry.name + "/", entry.name, false});
+                level.steps.push_back({Step::kProbe, entry.name, false});
+                level.steps.push_back({Step::kEnter, entry.name + "/", false});
             } else if (IsSyntaxFileName(entry.name)) {
-                level.steps.push_back({Step::kFile, entry.name, entry.name, entry.link});
+                level.steps.push_back({Step::kFile, entry.name, entry.link});
             }
         }
         std::sort(level.steps.begin(), level.steps.end(),

@@ -2,6 +2,7 @@
 // print and report the results in sorted path order as they become available.
 #include "projectmode.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <iostream>
@@ -40,11 +41,12 @@ void SetBinaryOutput() {
 #endif
 }
 
-// How far workers may run ahead of delivery: each file ahead holds its report. Further with
-// outputs, so that workers go on while a batch is flushed; a staged output holds a clean-up
-// slot until its batch is installed, and where it stays open until then (not on Linux) an open
-// file too.
-constexpr std::size_t kAhead = 128;
+// How far workers may run ahead of delivery: each file ahead holds its report, so no further
+// than a few files a worker. Further with outputs, so that workers go on while a batch is
+// flushed; a staged output holds a clean-up slot until its batch is installed, and where it
+// stays open until then (not on Linux) an open file too.
+constexpr std::size_t kAheadPerWorker = 4;
+constexpr std::size_t kAhead = 32;
 #ifdef __linux__
 constexpr std::size_t kStagedAhead = 512;
 #else
@@ -109,7 +111,7 @@ int RunProject(int argc, char** argv) {
     // rewrite in place one by one.
     const bool staging = options.mode == OutputMode::kConvert;
     // Slot i % ahead holds file i from its planning until it is delivered.
-    const std::size_t ahead = staging ? kStagedAhead : kAhead;
+    const std::size_t ahead = staging ? kStagedAhead : std::max(kAhead, kAheadPerWorker * jobs);
     std::vector<PlannedFile> planned(ahead);
     std::vector<std::unique_ptr<FileReport>> results(ahead);
     std::vector<std::unique_ptr<atomicfile::AtomicFile>> staged(ahead);
