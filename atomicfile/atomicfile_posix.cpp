@@ -66,13 +66,15 @@ std::string TemporaryName(const std::string& target) {
 // Signals held on this thread by SignalsHeld objects: while any is, SignalBlock has nothing to do.
 thread_local int t_signalsHeld = 0;
 
-sigset_t CleanupSignals() {
+// Blocks (SIG_BLOCK) or unblocks (SIG_UNBLOCK) the clean-up signals on this thread; saved, when
+// not null, receives the mask before.
+void MaskCleanupSignals(int how, sigset_t* saved = nullptr) {
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGTERM);
     sigaddset(&set, SIGHUP);
-    return set;
+    pthread_sigmask(how, &set, saved);
 }
 
 // Blocks the clean-up signals in this thread for its lifetime, so that a signal cannot end the
@@ -80,9 +82,7 @@ sigset_t CleanupSignals() {
 class SignalBlock {
 public:
     SignalBlock() : m_active(t_signalsHeld == 0) {
-        if (!m_active) return;
-        const sigset_t set = CleanupSignals();
-        pthread_sigmask(SIG_BLOCK, &set, &m_saved);
+        if (m_active) MaskCleanupSignals(SIG_BLOCK, &m_saved);
     }
     ~SignalBlock() {
         if (m_active) pthread_sigmask(SIG_SETMASK, &m_saved, nullptr);
@@ -120,24 +120,18 @@ int MoveWithoutReplacing(const std::string& temporary, const std::string& target
 }  // namespace
 
 SignalsHeld::SignalsHeld() {
-    if (t_signalsHeld++ > 0) return;
-    const sigset_t set = CleanupSignals();
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    if (t_signalsHeld++ == 0) MaskCleanupSignals(SIG_BLOCK);
 }
 
 SignalsHeld::~SignalsHeld() {
-    if (--t_signalsHeld > 0) return;
-    const sigset_t set = CleanupSignals();
-    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    if (--t_signalsHeld == 0) MaskCleanupSignals(SIG_UNBLOCK);
 }
 
 void HoldSignalsInThisThread() {
     thread_local bool held = false;
     if (held) return;
     held = true;
-    ++t_signalsHeld;
-    const sigset_t set = CleanupSignals();
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    if (t_signalsHeld++ == 0) MaskCleanupSignals(SIG_BLOCK);
 }
 
 AtomicFile::~AtomicFile() {
@@ -254,7 +248,8 @@ Result AtomicFile::Commit() {
         m_file = nullptr;
     }
     // A staged file closed already is flushed through a handle of its own.
-    const int fd = m_stagedFile != nullptr ? fileno(m_stagedFile) : open(m_temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = m_stagedFile != nullptr ? fileno(m_stagedFile)
+                                           : open(m_temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return Fail(Result::CannotWrite, errno);
     // A file system that cannot sync (some pseudo and network ones) still gets the file.
     const int error = fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP ? errno : 0;
@@ -275,15 +270,15 @@ Result AtomicFile::Stage() {
     if (fstat(fd, &written) != 0) return Fail(Result::CannotWrite, errno);
     m_stagedSize = static_cast<long long>(written.st_size);
     m_stagedDevice = static_cast<unsigned long long>(written.st_dev);
-    m_stagedFile = m_file;
+    std::FILE* file = m_file;
     m_file = nullptr;
 #ifdef __linux__
     // syncfs() needs no handle of each file: it is closed now, and its close errors seen now.
-    std::FILE* file = m_stagedFile;
-    m_stagedFile = nullptr;
     const int closed = std::fclose(file);
     m_buffer.reset();
     if (closed != 0) return Fail(Result::CannotWrite, errno);
+#else
+    m_stagedFile = file;  // for its own flush
 #endif
     return Result::Done;
 }

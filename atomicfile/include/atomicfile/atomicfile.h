@@ -47,12 +47,12 @@ public:
     Result Commit();
 
     // Commit() in two halves, for many outputs made durable by one flush (durablebatch.h).
-    // Stage() hands the content to the system and starts writing it to disk; the target stays
-    // untouched and the stream is not to be written again (on Linux the file is closed: a
-    // batch of staged files holds no open files or buffers). Install() moves it into place without a
-    // flush of its own: only after SyncStaged() does the moved file survive a power cut
-    // whole, and its folder entry only after SyncFolders(). A direct output is complete after
-    // Stage(). After a failure of either, the temporary file is removed.
+    // Stage() hands the content to the system; the target stays untouched and the stream is
+    // not to be written again (on Linux the file is closed: a batch of staged files holds no
+    // open files or buffers). Install() moves it into place without a flush of its own: only
+    // after SyncStaged() does the moved file survive a power cut whole, and its folder entry
+    // only after SyncFolders(). A direct output is complete after Stage(). After a failure of
+    // either, the temporary file is removed.
     Result Stage();
     Result Install();
 

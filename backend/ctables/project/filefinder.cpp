@@ -31,10 +31,12 @@ public:
     explicit FolderWalk(const std::string& root) {
         std::vector<SearchEntry> entries;
         std::string reason;
-        if (ListSearchEntries(root, entries, reason))
+        if (ListSearchEntries(root, entries, reason)) {
             m_levels.push_back(MakeLevel(root, std::string(), entries));
-        else
-            m_rootError = FolderError(reason), m_root = root;
+        } else {
+            m_root = root;
+            m_rootError = FolderError(reason);
+        }
     }
 
     bool Next(FoundFile& file) {

@@ -91,6 +91,7 @@ void RunOrdered(std::size_t count, unsigned jobs, const std::function<void(std::
     if (count == 0) return;
     std::function<void(const WorkProgress&)> counted;
     if (tick) counted = [&](const WorkProgress& p) { tick(WorkProgress{p.done, count, true}); };
-    RunOrderedTaken([&](std::size_t i) { return i < count; }, static_cast<unsigned>(std::min<std::size_t>(std::max(jobs, 1u), count)),
-                    work, deliver, counted, window != 0 ? std::min(window, count) : count);
+    const auto threads = static_cast<unsigned>(std::min<std::size_t>(std::max(jobs, 1u), count));
+    RunOrderedTaken([&](std::size_t i) { return i < count; }, threads, work, deliver, counted,
+                    window != 0 ? std::min(window, count) : count);
 }

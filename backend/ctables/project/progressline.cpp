@@ -24,8 +24,9 @@ void ProgressLine::Show(std::size_t done, std::size_t total, bool allFound, std:
     if (m_width != 0 && now - m_last < std::chrono::milliseconds(200)) return;
     m_last = now;
     // While the search goes on, the count found so far would only mislead.
-    std::string text = std::to_string(done) + (allFound ? "/" + std::to_string(total) : std::string()) + " files, " +
-                       std::to_string(problems) + (problems == 1 ? " problem" : " problems");
+    std::string text = std::to_string(done);
+    if (allFound) text += "/" + std::to_string(total);
+    text += " files, " + std::to_string(problems) + (problems == 1 ? " problem" : " problems");
     std::string line = "\r" + text;
     if (text.size() < m_width) line += std::string(m_width - text.size(), ' ');
     m_width = text.size();
