@@ -3,12 +3,16 @@
 #include "spoolfile.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
 
 #ifdef _WIN32
 #include <windows.h>
 #endif
 
 namespace {
+
+constexpr std::size_t kCopyBufferSize = 1 << 16;
 
 std::FILE* OpenSpool() {
 #ifdef _WIN32
@@ -63,14 +67,15 @@ bool SpoolFile::CopyTo(std::ostream& out, long long offset, long long length) {
     if (!StartReading()) return false;
     if (length < 0) length = m_size - offset;
     if (!SeekTo(m_file, offset, SEEK_SET)) return false;
-    // Kept from copy to copy: a split review copies once for every file page, and a buffer
-    // made anew each time would be zeroed, and its pages faulted in, each time.
-    if (!m_copyBuffer) m_copyBuffer.reset(new char[kCopyBufferSize]);
+    // One buffer for every copy of the thread: a split review copies once for every file page,
+    // and a buffer made anew each time would be zeroed, and its pages faulted in, each time.
+    thread_local std::unique_ptr<char[]> copyBuffer;
+    if (!copyBuffer) copyBuffer.reset(new char[kCopyBufferSize]);
     while (length > 0) {
         const std::size_t want = static_cast<std::size_t>(std::min<long long>(length, kCopyBufferSize));
-        const std::size_t got = std::fread(m_copyBuffer.get(), 1, want, m_file);
+        const std::size_t got = std::fread(copyBuffer.get(), 1, want, m_file);
         if (got == 0) return false;
-        out.write(m_copyBuffer.get(), static_cast<std::streamsize>(got));
+        out.write(copyBuffer.get(), static_cast<std::streamsize>(got));
         length -= static_cast<long long>(got);
     }
     return static_cast<bool>(out);

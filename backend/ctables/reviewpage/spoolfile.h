@@ -2,9 +2,7 @@
 // removed when closed, or by the system when the process ends.
 #pragma once
 
-#include <cstddef>
 #include <cstdio>
-#include <memory>
 #include <ostream>
 #include <string>
 
@@ -28,9 +26,7 @@ public:
     bool ReadAt(long long offset, std::size_t length, std::string& bytes);
 
 private:
-    static constexpr std::size_t kCopyBufferSize = 1 << 16;
     std::FILE* m_file = nullptr;
-    std::unique_ptr<char[]> m_copyBuffer;
     bool m_reading = false;  // the stream was last read, not written
 
     bool StartReading();
