@@ -16,8 +16,9 @@
 
 namespace {
 
-// Pages for large projects are written in pieces of about this size.
-constexpr size_t kFlushSize = 1 << 20;
+// Pages are written in pieces of about this size: small enough that the piece stays in the
+// heap and is reused file after file, so that memory does not follow the largest file seen.
+constexpr size_t kFlushSize = 64 << 10;
 
 class PageWriter {
 public:

@@ -3,13 +3,16 @@
 #include "spoolfile.h"
 
 #include <algorithm>
-#include <vector>
+#include <cstddef>
+#include <memory>
 
 #ifdef _WIN32
 #include <windows.h>
 #endif
 
 namespace {
+
+constexpr std::size_t kCopyBufferSize = 1 << 16;
 
 std::FILE* OpenSpool() {
 #ifdef _WIN32
@@ -42,30 +45,45 @@ SpoolFile::~SpoolFile() {
 
 void SpoolFile::Append(const std::string& text) {
     if (!Ok() || text.empty()) return;
+    // After reading, a stream must be positioned before it is written again.
+    if (m_reading && !SeekTo(m_file, 0, SEEK_END)) m_failed = true;
+    m_reading = false;
+    if (m_failed) return;
     if (std::fwrite(text.data(), 1, text.size(), m_file) != text.size()) m_failed = true;
     m_size += static_cast<long long>(text.size());
 }
 
+bool SpoolFile::StartReading() {
+    if (!Ok()) return false;
+    // Reads stay in the stream's position until the next append: a split review reads a piece
+    // for every file page, and going back to the end after each read would read the last
+    // block again each time.
+    if (!m_reading && std::fflush(m_file) != 0) return false;
+    m_reading = true;
+    return true;
+}
+
 bool SpoolFile::CopyTo(std::ostream& out, long long offset, long long length) {
-    if (!Ok() || std::fflush(m_file) != 0) return false;
+    if (!StartReading()) return false;
     if (length < 0) length = m_size - offset;
     if (!SeekTo(m_file, offset, SEEK_SET)) return false;
-    std::vector<char> buffer(1 << 16);
+    // One buffer for every copy of the thread: a split review copies once for every file page,
+    // and a buffer made anew each time would be zeroed, and its pages faulted in, each time.
+    thread_local std::unique_ptr<char[]> copyBuffer;
+    if (!copyBuffer) copyBuffer.reset(new char[kCopyBufferSize]);
     while (length > 0) {
-        const std::size_t want = static_cast<std::size_t>(std::min<long long>(length, buffer.size()));
-        const std::size_t got = std::fread(buffer.data(), 1, want, m_file);
+        const std::size_t want = static_cast<std::size_t>(std::min<long long>(length, kCopyBufferSize));
+        const std::size_t got = std::fread(copyBuffer.get(), 1, want, m_file);
         if (got == 0) return false;
-        out.write(buffer.data(), static_cast<std::streamsize>(got));
+        out.write(copyBuffer.get(), static_cast<std::streamsize>(got));
         length -= static_cast<long long>(got);
     }
-    // Later appends go to the end again.
-    return SeekTo(m_file, 0, SEEK_END) && static_cast<bool>(out);
+    return static_cast<bool>(out);
 }
 
 bool SpoolFile::ReadAt(long long offset, std::size_t length, std::string& bytes) {
-    if (!Ok() || std::fflush(m_file) != 0 || offset + static_cast<long long>(length) > m_size) return false;
+    if (offset + static_cast<long long>(length) > m_size || !StartReading()) return false;
     if (!SeekTo(m_file, offset, SEEK_SET)) return false;
     bytes.resize(length);
-    const bool read = length == 0 || std::fread(&bytes[0], 1, length, m_file) == length;
-    return SeekTo(m_file, 0, SEEK_END) && read;
+    return length == 0 || std::fread(&bytes[0], 1, length, m_file) == length;
 }

@@ -27,6 +27,9 @@ public:
 
 private:
     std::FILE* m_file = nullptr;
+    bool m_reading = false;  // the stream was last read, not written
+
+    bool StartReading();
     long long m_size = 0;
     bool m_failed = false;
 };
