@@ -65,16 +65,8 @@ for program in $programs; do
 done
 echo "--output-dir / --check at -j 1: $(calc "$rate_output_1 / $rate_check_1") (target 0.60); --output-dir -j 2 / -j 1: $(calc "$rate_output_2 / $rate_output_1") (target 1.70)"
 # What writing the bytes costs here by itself: the tree copied by cp and made durable.
-copy=""
-for _ in 1 2 3; do
-    rm -rf "$work/copy" && sync
-    start=$(date +%s.%N)
-    cp -r "$work/tree" "$work/copy" && sync -f "$work/copy"
-    took=$(calc "$(date +%s.%N) - $start")
-    if [ -z "$copy" ] || awk "BEGIN { exit !($took < $copy) }"; then copy=$took; fi
-done
-rm -rf "$work/copy"
-echo "cp -r of the tree, then syncfs: $copy s; --check -j 1 then that copy, one after the other: $(calc "$wall_check_1 / ($wall_check_1 + $copy)") of --check's files/s; $(nproc) processors"
+read -r copy _ copy_busy < <(best sh -c 'cp -r "$1" "$2" && sync -f "$2"' sh "$work/tree" "$work/out")
+echo "cp -r of the tree, then syncfs: $copy s, busy $copy_busy s; --check -j 1 then that copy, one after the other: $(calc "$wall_check_1 / ($wall_check_1 + $copy)") of --check's files/s; $(nproc) processors"
 
 printf '\n%-34s %8s %10s %10s\n' "--check -j 2 --report --html" "files" "commands" "peak MB"
 for size in $sizes; do

@@ -16,8 +16,8 @@
 
 namespace {
 
-// Pages are written in pieces of about this size: small enough that the piece stays in the
-// heap and is reused file after file, so that memory does not follow the largest file seen.
+// Pages are written in pieces of about this size. Several writers are open at once, each with
+// a buffer of this size, and one is made for every file of the run.
 constexpr size_t kFlushSize = 64 << 10;
 
 class PageWriter {

@@ -26,10 +26,11 @@ public:
     bool ReadAt(long long offset, std::size_t length, std::string& bytes);
 
 private:
-    std::FILE* m_file = nullptr;
-    bool m_reading = false;  // the stream was last read, not written
-
+    // Readies the stream for reading after appends; false when it cannot be used.
     bool StartReading();
+
+    std::FILE* m_file = nullptr;
     long long m_size = 0;
     bool m_failed = false;
+    bool m_reading = false;  // the stream was last read, not written
 };
