@@ -9,7 +9,6 @@
 
 namespace {
 
-// Pieces larger and smaller than the stream's buffer, so that reads and appends cross it.
 std::string Piece(char letter, std::size_t size) {
     std::string piece(size, letter);
     piece.back() = '\n';
@@ -20,6 +19,7 @@ TEST(SpoolFile, ReadsBetweenAppendsGiveBackWhatWasAppended) {
     SpoolFile spool;
     ASSERT_TRUE(spool.Ok());
     std::string all;
+    // Pieces larger and smaller than the stream's buffer, so that reads and appends cross it.
     const struct {
         char letter;
         std::size_t size;

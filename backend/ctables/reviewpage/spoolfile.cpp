@@ -53,20 +53,19 @@ void SpoolFile::Append(const std::string& text) {
     m_size += static_cast<long long>(text.size());
 }
 
-bool SpoolFile::StartReading() {
+bool SpoolFile::ReadFrom(long long offset) {
     if (!Ok()) return false;
     // Reads stay in the stream's position until the next append: a split review reads a piece
     // for every file page, and going back to the end after each read would read the last
     // block again each time.
     if (!m_reading && std::fflush(m_file) != 0) return false;
     m_reading = true;
-    return true;
+    return SeekTo(m_file, offset, SEEK_SET);
 }
 
 bool SpoolFile::CopyTo(std::ostream& out, long long offset, long long length) {
-    if (!StartReading()) return false;
+    if (!ReadFrom(offset)) return false;
     if (length < 0) length = m_size - offset;
-    if (!SeekTo(m_file, offset, SEEK_SET)) return false;
     // One buffer for every copy of the thread: a split review copies once for every file page,
     // and a buffer made anew each time would be zeroed, and its pages faulted in, each time.
     thread_local std::unique_ptr<char[]> copyBuffer;
@@ -82,8 +81,7 @@ bool SpoolFile::CopyTo(std::ostream& out, long long offset, long long length) {
 }
 
 bool SpoolFile::ReadAt(long long offset, std::size_t length, std::string& bytes) {
-    if (offset + static_cast<long long>(length) > m_size || !StartReading()) return false;
-    if (!SeekTo(m_file, offset, SEEK_SET)) return false;
+    if (offset + static_cast<long long>(length) > m_size || !ReadFrom(offset)) return false;
     bytes.resize(length);
     return length == 0 || std::fread(&bytes[0], 1, length, m_file) == length;
 }

@@ -26,8 +26,8 @@ public:
     bool ReadAt(long long offset, std::size_t length, std::string& bytes);
 
 private:
-    // Readies the stream for reading after appends; false when it cannot be used.
-    bool StartReading();
+    // Readies the stream for reading (after appends, too) at offset; false when it cannot.
+    bool ReadFrom(long long offset);
 
     std::FILE* m_file = nullptr;
     long long m_size = 0;
