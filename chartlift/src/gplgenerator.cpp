@@ -179,6 +179,13 @@ std::string PlainDecimal(double value) {
     return text;
 }
 
+// A variable, or $count or $pct, as a message names it.
+std::string SourceName(AxisSource source, const VariableName& variable) {
+    return source == AxisSource::Count     ? "$count"
+           : source == AxisSource::Percent ? "$pct"
+                                           : variable.name;
+}
+
 const std::string& TitleOrName(const AxisSetting& axis) {
     return axis.hasTitle ? axis.title : axis.variable.name;
 }
@@ -242,7 +249,7 @@ public:
                 notes.push_back(chartmsg::kNoteReferenceLineUnread);
                 continue;
             }
-            std::string named = ReferenceName(line);
+            const std::string named = SourceName(line.source, line.variable);
             const std::string what = named + ' ' + line.value;
             if (m_clustered || !m_s.panels.empty())
                 notes.push_back(FormatMessage(chartmsg::kNoteReferenceLineLayout, what));
@@ -665,12 +672,6 @@ private:
         return AxisDimension(line.source, line.variable);
     }
 
-    static std::string ReferenceName(const ReferenceLine& line) {
-        return line.source == AxisSource::Count     ? "$count"
-               : line.source == AxisSource::Percent ? "$pct"
-                                                    : line.variable.name;
-    }
-
     // The aesthetic's name comes in two pieces, so that none has to be joined first.
     void AddLegend(const char* aesthetic, const char* aestheticEnd, const AxisSetting& axis) {
         if (axis.legend)
@@ -683,11 +684,8 @@ private:
     // The response axis (dim 2) shows the Y variable, the summary variable or counts.
     bool BuildScales() {
         for (const ScaleRange& range : m_s.scaleRanges) {
-            if (RangeDimension(range) != 0) continue;
-            std::string name = range.source == AxisSource::Count     ? "$count"
-                               : range.source == AxisSource::Percent ? "$pct"
-                                                                     : range.variable.name;
-            return Fail(FormatMessage(chartmsg::kScaleRangeNoAxis, name));
+            if (RangeDimension(range) == 0)
+                return Fail(FormatMessage(chartmsg::kScaleRangeNoAxis, SourceName(range.source, range.variable)));
         }
         for (int dim = 1; dim <= 2; ++dim) {
             const ScaleRange* range = AxisRange(dim);
