@@ -386,8 +386,8 @@ private:
     }
 
     // /REFLINE [=] VAR(name) | name | $count | $pct value [LABEL = ON | OFF] [SPIKE = ON | OFF].
-    // Never makes the command unreadable: files saved by other tools may write reference
-    // lines in forms of their own, and losing one line (noted) is better than the chart.
+    // Never makes the command unreadable: a reference line in another form loses that one
+    // line (noted), not the whole chart.
     void ReadReferenceLine() {
         SkipEquals();
         ReferenceLine& line = m_settings.referenceLines.emplace_back();
