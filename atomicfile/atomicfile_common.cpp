@@ -1,9 +1,16 @@
-// Whole-file writing through an atomic output, the same on every platform.
+// Whole-file writing through an atomic output, and the check of a target's version before it is
+// replaced, the same on every platform.
 #include <cerrno>
 
 #include "atomicfile/atomicfile.h"
 
 namespace atomicfile {
+
+bool AtomicFile::TargetUnchanged() const {
+    if (!m_checkTarget) return true;
+    FileIdentity now;
+    return IdentityOf(m_target, now) == 0 && now.SameVersion(m_expected);
+}
 
 Result WriteWholeFile(const std::string& target, const std::string& bytes, Mode mode, int* error) {
     AtomicFile file;
