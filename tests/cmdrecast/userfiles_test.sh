@@ -36,7 +36,9 @@ printf 'FREQ a.\nTABLES /TABLE = r BY q.\n' >small.sps
 
 # --- A folder the user cannot write, on a nearly full disk.
 disk=
-if [ -n "${RECAST_IN_NAMESPACE:-}" ] && mkdir disk && mount -t tmpfs -o size=64m,mode=755 tmpfs disk 2>/dev/null; then
+if ! as_user "$program" --version >/dev/null 2>&1; then
+    echo "skip the tmpfs cases (the program cannot be run as nobody from where it is)"
+elif [ -n "${RECAST_IN_NAMESPACE:-}" ] && mkdir disk && mount -t tmpfs -o size=64m,mode=755 tmpfs disk 2>/dev/null; then
     disk=disk
 else
     echo "skip the tmpfs cases (needs root and a mount namespace)"
