@@ -12,11 +12,13 @@ bool AtomicFile::TargetUnchanged() const {
     return IdentityOf(m_target, now) == 0 && now.SameVersion(m_expected);
 }
 
-Result WriteWholeFile(const std::string& target, const std::string& bytes, Mode mode, int* error) {
+Result WriteWholeFile(const std::string& target, const std::string& bytes, Mode mode, int* error,
+                      const FileIdentity* version) {
     AtomicFile file;
     Result result = file.Open(target, mode, false);
     int failure = file.Error();
     if (result == Result::Done) {
+        if (version != nullptr) file.RequireUnchanged(*version);
         errno = 0;
         if (std::fwrite(bytes.data(), 1, bytes.size(), file.File()) == bytes.size()) {
             result = file.Commit();

@@ -139,8 +139,8 @@ public:
 void HoldSignalsInThisThread();
 
 // Writes bytes as the whole content of target through an AtomicFile (binary). error, when not
-// null, receives Error() of a failure.
+// null, receives Error() of a failure; version, when not null, is given to RequireUnchanged().
 Result WriteWholeFile(const std::string& target, const std::string& bytes, Mode mode,
-                      int* error = nullptr);
+                      int* error = nullptr, const FileIdentity* version = nullptr);
 
 }  // namespace atomicfile

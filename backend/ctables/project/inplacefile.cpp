@@ -3,8 +3,6 @@
 // holds the original, as a run interrupted after its backup leaves, serves as it is.
 #include "inplacefile.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -86,21 +84,8 @@ std::string RewriteInPlace(const std::string& path, const atomicfile::FileIdenti
             if (!ec) fs::permissions(hostcompat::SystemPath(backup), perms, ec);  // best effort: the backup stays readable anyway
         }
     }
-    atomicfile::AtomicFile output;
-    atomicfile::Result result = output.Open(path, atomicfile::Mode::Replace);
-    int error = output.Error();
-    if (result == atomicfile::Result::Done) {
-        output.RequireUnchanged(read);
-        errno = 0;
-        if (std::fwrite(bytes.data(), 1, bytes.size(), output.File()) == bytes.size()) {
-            result = output.Commit();
-            error = output.Error();
-        } else {
-            error = errno != 0 ? errno : EIO;
-            output.Abandon();
-            result = atomicfile::Result::CannotWrite;
-        }
-    }
+    int error = 0;
+    const atomicfile::Result result = atomicfile::WriteWholeFile(path, bytes, atomicfile::Mode::Replace, &error, &read);
     if (result == atomicfile::Result::Done) return std::string();
     // A file left as it was needs no backup of this run.
     if (backupMade) fs::remove(hostcompat::SystemPath(backup), ec);
