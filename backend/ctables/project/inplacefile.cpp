@@ -3,6 +3,7 @@
 // holds the original, as a run interrupted after its backup leaves, serves as it is.
 #include "inplacefile.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
