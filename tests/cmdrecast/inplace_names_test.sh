@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A migration over a tree with German, Korean and Greek names, as the README recommends it:
 # --diff applied with git apply to a copy, --in-place --backup on the tree itself, then both
-# compared: each changed file is its --keep-layout output, its backup its original, the copy
-# and the tree agree, a second run changes nothing, and a file with a second hard link is
-# refused. Run natively and, by scripts/test-windows, with the Windows program under Wine.
+# compared: each changed file is its --keep-layout output, its backup its original (a backup
+# left by an interrupted run serves), the copy and the tree agree, a second run changes nothing,
+# and a file with a second hard link is refused. Run natively and, by scripts/test-windows, with the Windows program under Wine.
 # Usage: inplace_names_test.sh PROGRAM
 set -u
 program=$1
@@ -29,6 +29,8 @@ done
 mkdir applied && cp -a original applied/tree
 (cd applied && git apply -p1 -) <migration.diff >apply.log 2>&1 || { say "git apply failed"; head apply.log; }
 
+# One file as a run interrupted between its backup and its replace leaves it.
+cp original/설문/표.sps tree/설문/표.sps.orig
 "$program" --in-place -q --backup .orig tree >out 2>&1 || say "--in-place --backup: status $? ($(cat out))"
 for f in "${changed[@]}"; do
     cmp -s "expected/$(basename "$f")" "tree/$f" || say "$f is not its --keep-layout output"
