@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Nothing of the user's is overwritten: an existing file whose folder takes no new file is left
 # exactly as it is by every output (--in-place, the single-file output, --output-dir, --report,
-# --html), also on a nearly full disk and when the run is killed; a full disk leaves --in-place's
+# --html and its page folder), also on a nearly full disk and when the run is killed; a full disk leaves --in-place's
 # file whole; a file edited while it is converted keeps the edit; --in-place keeps the set-id and
 # sticky bits, owner and group; a file with other hard links is refused unless --break-links;
 # devices and pipes are written directly. The disk cases run on a small tmpfs of their own (as
@@ -78,6 +78,24 @@ if [ -n "$disk" ]; then
     head -n 1 err | grep -qx 'Error opening output filedisk/ro/a.sps' || say "single-file form: not its output-open message"
     grep -qx '1 file: .*; 1 in error' <(as_user "$program" --in-place disk/ro/a.sps 2>/dev/null) ||
         say "--in-place: the refused file is not counted in error"
+
+    # The file pages of a split review (above 5 000 commands) in a folder that cannot be
+    # written: the page there and the index stay as they were.
+    for i in $(seq 5001); do printf 'TABLES /TABLE = r BY q%d.\n' $i; done >many.sps
+    mkdir -p disk/pages/r_files
+    printf '<p>earlier index</p>\n' >disk/pages/r.html
+    printf '<p>earlier page</p>\n' >disk/pages/r_files/f1.html
+    cp disk/pages/r.html index.original
+    chmod 666 disk/pages/r_files/f1.html disk/pages/r.html
+    chmod 555 disk/pages/r_files
+    chmod 777 disk/pages
+    as_user "$program" --check -q --html disk/pages/r.html many.sps >out 2>err
+    status=$?
+    [ $status = 1 ] || say "split review: status $status"
+    grep -qx 'cmdrecast: cannot replace disk/pages/r_files/f1.html: its folder cannot be written' err ||
+        say "split review: $(cat err)"
+    cmp -s h.original disk/pages/r_files/f1.html && cmp -s index.original disk/pages/r.html ||
+        say "split review: a page was changed"
 
     # Killed at any moment, as the fallback of old was: the file stays whole.
     for i in $(seq 8); do
