@@ -138,10 +138,11 @@ fi
 # fsync): the edit stays, the file is in error.
 if command -v strace >/dev/null && strace -qq -o /dev/null true 2>/dev/null; then
     cp small.sps e.sps
-    strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=1000000:when=1 \
+    strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=2000000:when=1 \
         "$program" --in-place e.sps >out 2>err &
     pid=$!
-    sleep 0.5
+    # The new file is made once the old one is read.
+    for _ in $(seq 100); do ls .e.sps.*.tmp >/dev/null 2>&1 && break; sleep 0.02; done
     echo "* EDIT" >>e.sps
     wait $pid
     status=$?
