@@ -226,8 +226,14 @@ int RunConverter(int argc, char** argv) {
     // kill or a crash meanwhile leaves the previous output whole; devices and pipes are direct.
     atomicfile::AtomicFile file;
     // Text mode, as the output was always written, unless every byte is the input's own.
-    if (file.Open(outputPath, atomicfile::Mode::Replace, !keepLayout) != atomicfile::Result::Done) {
-        PrintFileError(msg::kErrorOpeningOutput, outputPath);
+    const atomicfile::Result opened = file.Open(outputPath, atomicfile::Mode::Replace, !keepLayout);
+    if (opened != atomicfile::Result::Done) {
+        PrintNameLine(msg::kErrorOpeningOutput, outputPath);
+        // An existing output is never written in place: say why it was left as it is.
+        if (opened == atomicfile::Result::CannotReplace)
+            PrintNameLine(msg::kCannotReplace, (outputPath + std::string(msg::kFolderNotWritable)).c_str());
+        std::cerr << '\n';
+        PrintUsage();
         return 1;
     }
 

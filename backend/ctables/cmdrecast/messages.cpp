@@ -31,6 +31,7 @@ const char* const kHelp =
     "  --diff          write no file; print a unified diff of what --keep-layout would change\n"
     "  --in-place      rewrite each file that changes, keeping its layout and permissions\n"
     "  --backup SUFFIX with --in-place: first keep the original as NAME+SUFFIX\n"
+    "  --break-links   with --in-place: also rewrite a file with other hard links\n"
     "  --color WHEN    colour the diff: never, always or auto (on a terminal; the default)\n"
     "  Exit status: 0 when everything converted, 1 when anything did not, 2 usage error.\n"
     "\n"
@@ -43,6 +44,8 @@ const char* const kErrorOpeningInput = "Error opening input file";
 const char* const kErrorOpeningOutput = "Error opening output file";
 const char* const kSameFile = "The output file is the input file; nothing was converted: ";
 const char* const kErrorWritingOutput = "Error writing output file";
+const char* const kCannotReplace = "cannot replace ";
+const char* const kFolderNotWritable = ": its folder cannot be written";
 const char* const kSyntaxConversionFailed = "Syntax conversion failed. See output file for details.";
 const char* const kTablesSucceeded = "Tables conversion was successful!\n";
 const char* const kTablesFailed = "Tables conversion failed!\n";

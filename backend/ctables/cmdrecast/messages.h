@@ -14,6 +14,9 @@ extern const char* const kErrorOpeningInput;
 extern const char* const kErrorOpeningOutput;
 extern const char* const kSameFile;
 extern const char* const kErrorWritingOutput;
+// An existing output whose folder takes no temporary file: kCannotReplace, the path, kFolderNotWritable.
+extern const char* const kCannotReplace;
+extern const char* const kFolderNotWritable;
 extern const char* const kSyntaxConversionFailed;
 extern const char* const kTablesSucceeded;
 extern const char* const kTablesFailed;

@@ -15,6 +15,7 @@ struct FileJob {
     OutputMode mode = OutputMode::kConvert;
     bool keepLayout = false;
     std::string backupSuffix;  // kInPlace
+    bool breakLinks = false;   // kInPlace: rewrite a file with other hard links too
 };
 
 // Converts planned.input under the given rules. kConvert writes planned.output; kCheck discards

@@ -107,6 +107,7 @@ int RunProject(int argc, char** argv) {
     job.mode = options.mode;
     job.keepLayout = options.keepLayout;
     job.backupSuffix = options.backupSuffix;
+    job.breakLinks = options.breakLinks;
     // Only converted outputs are staged for a batch flush; the other modes write nothing or
     // rewrite in place one by one.
     const bool staging = options.mode == OutputMode::kConvert;
@@ -187,11 +188,13 @@ int RunProject(int argc, char** argv) {
     console.flush();
     int status = ProjectStatus(report.summary);
     if (json && !json->Finish(report)) {
-        WriteLines(std::cerr, "cmdrecast: cannot write the report " + options.reportPath + "\n");
+        const std::string& refusal = json->Refusal();
+        WriteLines(std::cerr, "cmdrecast: " + (refusal.empty() ? "cannot write the report " + options.reportPath : refusal) + "\n");
         status = 1;
     }
     if (page && !page->Finish(BuildReportJson(report))) {
-        WriteLines(std::cerr, "cmdrecast: cannot write the review page " + options.htmlPath + "\n");
+        const std::string& refusal = page->Refusal();
+        WriteLines(std::cerr, "cmdrecast: " + (refusal.empty() ? "cannot write the review page " + options.htmlPath : refusal) + "\n");
         status = 1;
     }
     return status;

@@ -27,7 +27,7 @@ bool ParseJobs(const std::string& text, unsigned& jobs) {
 bool IsProjectCommandLine(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--output-dir" || arg == "--check" || arg == "--diff" || arg == "--in-place" ||
+        if (arg == "--output-dir" || arg == "--check" || arg == "--diff" || arg == "--in-place" || arg == "--break-links" ||
             arg == "--backup" || StartsWith(arg, "--backup=") || arg == "--color" || StartsWith(arg, "--color=") ||
             arg == "-j" || arg == "--jobs" ||
             arg == "--report" || arg == "--html" || arg == "-q" || arg == "--quiet" || StartsWith(arg, "--output-dir=") ||
@@ -76,6 +76,8 @@ bool ParseProjectOptions(const std::vector<std::string>& args, ProjectOptions& o
             diff = true;
         } else if (arg == "--in-place") {
             inPlace = true;
+        } else if (arg == "--break-links") {
+            options.breakLinks = true;
         } else if (arg == "--backup" || StartsWith(arg, "--backup=")) {
             if (!value("--backup", text)) return false;
             if (text.empty()) {
@@ -155,6 +157,10 @@ bool ParseProjectOptions(const std::vector<std::string>& args, ProjectOptions& o
         error = "--backup needs --in-place";
         return false;
     }
+    if (options.breakLinks && !inPlace) {
+        error = "--break-links needs --in-place";
+        return false;
+    }
     if (diff && options.reportPath == "-") {
         error = "--diff and --report - both write to standard output";
         return false;
@@ -182,6 +188,7 @@ const char* ProjectUsage() {
            "  -b, /b              batch rules (default: interactive rules)\n"
            "  --keep-layout       change only the converted commands; every other byte stays\n"
            "  --backup SUFFIX     with --in-place: first keep the original as NAME+SUFFIX\n"
+           "  --break-links       with --in-place: also rewrite a file with other hard links\n"
            "  --color WHEN        colour the diff: never, always, auto (on a terminal; default)\n"
            "  -j N, --jobs N      files converted at once (default: the number of processors)\n"
            "  --report FILE       also write the report as JSON (FILE \"-\": standard output)\n"
