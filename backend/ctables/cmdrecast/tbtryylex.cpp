@@ -62,6 +62,11 @@ int TbTrTablesCommand::ClassifyWord() {
         if (keyword == TB_MISSING) return TB_MISSINGSUBCOM;
         return keyword != 0 ? keyword : TB_UNKNOWNSUBCOM;
     }
+    // In a macro body a "!" word is an argument or a call, expanded before the command runs.
+    if (m_inMacroBody && m_pTokSeq->Compare("!", 1) == 0) {
+        const bool literal = m_subcommand == TB_TITLE || m_subcommand == TB_CAPTION || m_subcommand == TB_CORNER;
+        return literal ? SP_SLITERAL : SP_VARNAME;
+    }
     if (keyword != 0) {
         switch (m_subcommand) {
         case TB_AUTOLABEL: case TB_BASE: case TB_GBASE: case TB_MISSINGSUBCOM: case TB_FORMAT:
