@@ -74,7 +74,24 @@ struct MacroPlace {
     bool withoutTerminator = false;
     std::size_t bodyOffset = 0;
     MacroArguments* arguments = nullptr;
+    // The last line of the input before the command, for a note an earlier run left there.
+    std::string previousLine;
 };
+
+// The last line of bytes, without its line end.
+std::string LastLine(const char* data, std::size_t size) {
+    while (size > 0 && (data[size - 1] == '\n' || data[size - 1] == '\r')) --size;
+    std::size_t start = size;
+    while (start > 0 && data[start - 1] != '\n') --start;
+    return std::string(data + start, size - start);
+}
+
+// A line as a note compares: without the blanks and the terminating period after it.
+std::string NoteForm(std::string line) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.pop_back();
+    if (!line.empty() && line.back() == '.') line.pop_back();
+    return line;
+}
 
 bool IsConvertedWord(const TokenHead& head, bool& tables) {
     tables = head.Matches("TABLES", 3);
@@ -95,17 +112,24 @@ CommandOutcome OutcomeOf(bool tables, const std::string& text, int startLine) {
 
 // A TABLES or IGRAPH command that macro constructs keep from being converted safely: written
 // back as it stands behind a note naming the construct (not a second time on a later run).
+// problemLine: the line of the command's own first word.
 void KeepWithNote(OutputPolicy& policy, const std::string& text, const std::string& trailing, int startLine,
-                  bool tables, const std::string& construct, const MacroPlace& place,
+                  int problemLine, bool tables, const std::string& construct, const MacroPlace& place,
                   const ConvertOptions& options, ConversionRecord& record) {
     CommandOutcome outcome = OutcomeOf(tables, text, startLine);
+    outcome.problemLine = problemLine;
     outcome.keptAsItStands = true;
     std::string note = FillPlaceholder(msg::kMacroCommandKept, tables ? "TABLES" : "IGRAPH");
     note = FillPlaceholder(note.c_str(), construct);
+    // In a body the note expands to nothing; in front of a DEFINE line it is a comment command.
     std::ostringstream line;
     WriteErrorLine(line, note);
-    std::string comment = MacroBodyComment(line.str().substr(0, line.str().size() - 1)) + "\n";
-    if (text.compare(0, comment.size(), comment) == 0) comment.clear();
+    std::string comment = line.str();
+    if (place.part == CommandStream::MacroPart::kBody)
+        comment = MacroBodyComment(comment.substr(0, comment.size() - 1)) + "\n";
+    const bool noted = text.compare(0, comment.size(), comment) == 0 ||
+                       NoteForm(place.previousLine) == NoteForm(comment.substr(0, comment.size() - 1));
+    if (noted) comment.clear();
     policy.NotedCommand(comment, text, trailing, 0, place.withoutTerminator);
     outcome.diagnostics.push_back(note);
     Record(record, std::move(outcome), options);
@@ -144,7 +168,8 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
             const CommandCheck body =
                 CheckCommand(text.c_str() + place.bodyOffset, text.size() - place.bodyOffset, batch, 2);
             if (body.count > 0 && IsConvertedWord(body.heads[0], tables))
-                return KeepWithNote(policy, text, trailing, startLine, tables, "DEFINE", place, options, record);
+                return KeepWithNote(policy, text, trailing, startLine, startLine, tables, "DEFINE", place, options,
+                                    record);
         }
         return copy();
     }
@@ -152,13 +177,14 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
         // A loop or a condition of the macro language in front of a command of the body.
         if (inBody && syntax && check.heads[0].Matches("!", 1)) {
             KOVATokenSequence sequence(text.c_str(), batch, 0);
-            const bool held = HoldsLineOpeningCommand(sequence, "TABLES");
-            if (held || HoldsLineOpeningCommand(sequence, "IGRAPH")) {
+            const int tablesLine = LineOpeningCommand(sequence, "TABLES");
+            const int line = tablesLine != 0 ? tablesLine : LineOpeningCommand(sequence, "IGRAPH");
+            if (line != 0) {
                 sequence.Next();
                 const char* word = nullptr;
                 int length = 0;
                 sequence.GetSourceText(word, length);
-                return KeepWithNote(policy, text, trailing, startLine, held,
+                return KeepWithNote(policy, text, trailing, startLine, startLine + line - 1, tablesLine != 0,
                                     std::string(word, static_cast<std::size_t>(length)), place, options, record);
             }
         }
@@ -168,7 +194,8 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
     if (inBody) {
         const std::string construct = FindMacroConstruct(*sequence);
         if (!construct.empty())
-            return KeepWithNote(policy, text, trailing, startLine, tables, construct, place, options, record);
+            return KeepWithNote(policy, text, trailing, startLine, startLine, tables, construct, place, options,
+                                record);
     }
     CommandOutcome outcome = OutcomeOf(tables, text, startLine);
     // Inside a body the block is written apart first: its comment lines change form there.
@@ -206,9 +233,11 @@ ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const 
         options.keepLayout ? MakeLayoutPolicy(output, stream) : MakeClassicPolicy(output);
     bool firstCommand = true;
     MacroArguments arguments;  // of the macro definition being read
+    std::string previousLine;
     for (;;) {
         for (CommandStream::PlainRun run; options.copyPlainRuns && stream.TakePlainRun(run);) {
             policy->PlainRun(run);
+            previousLine = LastLine(run.data, run.size);
             firstCommand = false;
         }
         int startLine = 0;
@@ -222,12 +251,15 @@ ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const 
             startLine = stream.GetStartLine();
             if (stream.IsVerbatimBlock()) {
                 policy->VerbatimBlock(text);
+                previousLine = LastLine(text.data(), text.size());
             } else {
                 MacroPlace place;
                 place.part = stream.GetMacroPart();
                 place.withoutTerminator = stream.EndsWithoutTerminator();
                 place.bodyOffset = stream.GetMacroBodyOffset();
                 place.arguments = &arguments;
+                place.previousLine.swap(previousLine);
+                previousLine = LastLine(text.data(), text.size());
                 if (firstCommand && StartsWithByteOrderMark(text)) {
                     // The mark goes to the front of the output, not into the command.
                     policy->ByteOrderMark(text.substr(0, 3));

@@ -5,6 +5,9 @@
 
 #include "hostcompat/mbcs.h"
 #include "internalcheck.h"
+#include "macrobody.h"
+#include "mbcharpointer.h"
+#include "tbtrtablescommand.h"
 
 bool IsOperatorNode(const TbTrParseNode* node) {
     return node != nullptr &&
@@ -14,6 +17,10 @@ bool IsOperatorNode(const TbTrParseNode* node) {
 const std::string& NameAsWritten(const TbTrParseNode* node) {
     TBTR_CHECK(node != nullptr && node->GetToken() != nullptr);
     return node->GetToken()->GetString(true);
+}
+
+std::string CategoriesVariable(const std::string& name) {
+    return TheTablesCommand().MayStandForSeveral(UpperCaseBytes(name.data(), name.size())) ? EachVariableOf(name) : name;
 }
 
 const std::string& UpperName(const TbTrParseNode* node) {

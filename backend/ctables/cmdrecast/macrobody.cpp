@@ -91,17 +91,21 @@ std::string FindMacroConstruct(KOVATokenSequence& sequence) {
     return construct;
 }
 
-bool HoldsLineOpeningCommand(KOVATokenSequence& sequence, const char* keyword) {
+int LineOpeningCommand(KOVATokenSequence& sequence, const char* keyword) {
     sequence.SetPosition(0);
-    bool holds = false;
+    int found = 0;
     int line = sequence.Next() ? sequence.GetLine() : 0;
-    while (!holds && sequence.Next()) {
+    while (found == 0 && sequence.Next()) {
         const bool opensLine = sequence.GetLine() != line;
         line = sequence.GetLine();
-        holds = opensLine && sequence.GetTokenType() == kString && sequence.Compare(keyword, 3) == 0;
+        if (opensLine && sequence.GetTokenType() == kString && sequence.Compare(keyword, 3) == 0) found = line;
     }
     sequence.SetPosition(0);
-    return holds;
+    return found;
+}
+
+std::string EachVariableOf(const std::string& macroWord) {
+    return "!DO !catvar !IN (" + macroWord + ") !IF (!catvar !NE '+') !THEN !catvar !IFEND !DOEND";
 }
 
 std::string MacroBodyComment(const std::string& line) {

@@ -20,9 +20,14 @@ MacroArguments ReadMacroArguments(const std::string& defineText, bool batch);
 // as written; empty when there is none. Leaves the sequence rewound.
 std::string FindMacroConstruct(KOVATokenSequence& sequence);
 
-// True when a token after the command's first word is a TABLES or IGRAPH word opening a line:
-// a command of the body that stands behind a macro construct (a loop or a condition).
-bool HoldsLineOpeningCommand(KOVATokenSequence& sequence, const char* keyword);
+// The line (within the command, from 1) of the first token after the command's first word that
+// is a TABLES or IGRAPH word opening a line: a command of the body behind a macro construct (a
+// loop or a condition). 0 when there is none. Leaves the sequence rewound.
+int LineOpeningCommand(KOVATokenSequence& sequence, const char* keyword);
+
+// A variable list for a macro argument that may expand to a+b+c, where CTABLES wants a b c
+// (CATEGORIES VAR=): a loop of the macro language that leaves the plus signs out.
+std::string EachVariableOf(const std::string& macroWord);
 
 // A comment line of a framed block as it stands inside a macro body: a /* */ comment, which
 // expands to nothing wherever it stands (a "*/" in the line loses its meaning as "* /").

@@ -141,6 +141,14 @@ int TbTrTablesCommand::Classify(std::unique_ptr<KOVAToken>& token) {
         default: code = SP_OTHEROP; break;
         }
     }
+    if (code == SP_SLITERAL && type == kString) {
+        // A macro argument standing for a title: a literal that is written as it stands.
+        const char* text = nullptr;
+        int length = 0;
+        m_pTokSeq->GetSourceText(text, length);
+        token = std::make_unique<KOVALiteralToken>(text, text + length, m_pTokSeq->GetLine(), m_pTokSeq->GetColumn(),
+                                                   std::string(text, static_cast<std::size_t>(length)));
+    }
     if (!token) token = m_pTokSeq->CloneCurrent();
 
     if (m_position == 1)
