@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -126,6 +127,41 @@ TEST(CommandStream, BatchRules) {
          {{1, "+BEGIN GPL\nSOURCE: s\n END GPL.\n"}, {4, " x\n"}}},
     };
     for (const Case& c : cases) EXPECT_EQ(Split(c.file, true), c.commands) << c.file;
+}
+
+// Where each command stands in a macro definition, and which end before a line of it rather than
+// at a terminator (written back with no period added).
+TEST(CommandStream, MacroDefinitionParts) {
+    using Part = CommandStream::MacroPart;
+    struct Piece {
+        int startLine;
+        Part part;
+        bool withoutTerminator;
+        std::size_t bodyOffset;  // kDefine only
+        bool operator==(const Piece& o) const {
+            return startLine == o.startLine && part == o.part && withoutTerminator == o.withoutTerminator &&
+                   (part != Part::kDefine || bodyOffset == o.bodyOffset);
+        }
+    };
+    auto pieces = [](const std::string& file, bool batch) {
+        std::istringstream in(file);
+        CommandStream stream(in, batch);
+        std::vector<Piece> out;
+        while (!stream.NextCommand())
+            out.push_back({stream.GetStartLine(), stream.GetMacroPart(), stream.EndsWithoutTerminator(),
+                           stream.GetMacroBodyOffset()});
+        return out;
+    };
+    const std::string opening = "DEFINE freq (x=!TOKENS(1)) /* no period */\n    TABLES /TABLE=!x\n!ENDDEFINE.\nFREQ x.\n";
+    const std::vector<Piece> split = {{1, Part::kDefine, true, 43}, {2, Part::kBody, true, 0},
+                                      {3, Part::kBody, false, 0}, {4, Part::kNone, false, 0}};
+    for (bool batch : {false, true}) EXPECT_EQ(pieces(opening, batch), split) << batch;
+    // the body begins on the DEFINE line: one command, the body from the list's end
+    EXPECT_EQ(pieces("DEFINE !m() FREQ x.\n!ENDDEFINE.\n", false),
+              (std::vector<Piece>{{1, Part::kDefine, false, 11}, {2, Part::kBody, false, 0}}));
+    // a period after the list ends the DEFINE command as any terminator would
+    EXPECT_EQ(pieces("DEFINE !m (v = !CMDEND).\nTABLES /TABLE=!v.\n!ENDDEFINE\n", false),
+              (std::vector<Piece>{{1, Part::kDefine, false, 23}, {2, Part::kBody, false, 0}, {3, Part::kBody, false, 0}}));
 }
 
 // The file is read in blocks of 64 KiB: a line, or the CR LF ending it, may straddle them.
