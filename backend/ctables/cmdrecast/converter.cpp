@@ -192,7 +192,9 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
     }
     auto sequence = std::make_unique<KOVATokenSequence>(text.c_str(), batch, 0);
     if (inBody) {
-        const std::string construct = FindMacroConstruct(*sequence);
+        // The graph layer quotes the variable names it writes into GPL, where no macro argument
+        // expands: an IGRAPH command with one is left as it stands.
+        const std::string construct = FindMacroConstruct(*sequence, !tables);
         if (!construct.empty())
             return KeepWithNote(policy, text, trailing, startLine, startLine, tables, construct, place, options,
                                 record);

@@ -20,7 +20,9 @@ const std::string& NameAsWritten(const TbTrParseNode* node) {
 }
 
 std::string CategoriesVariable(const std::string& name) {
-    return TheTablesCommand().MayStandForSeveral(UpperCaseBytes(name.data(), name.size())) ? EachVariableOf(name) : name;
+    const bool word = name.find('(') == std::string::npos;  // not a set name made on expansion
+    return word && TheTablesCommand().MayStandForSeveral(UpperCaseBytes(name.data(), name.size())) ? EachVariableOf(name)
+                                                                                                  : name;
 }
 
 const std::string& UpperName(const TbTrParseNode* node) {
@@ -142,6 +144,9 @@ int LookupVariableType(const TbTrParseNode* table, const std::string& upperName,
 
 std::string MakeSetName(const std::string& name) {
     if (!name.empty() && name[0] == '$') return name;
+    // A macro argument as the name: the same name, made when the macro expands.
+    if (TheTablesCommand().InMacroBody() && !name.empty() && name[0] == '!')
+        return "!SUBSTR(!CONCAT('$', " + name + "), 1, 8)";
     std::string setName = "$" + name;
     if (setName.size() <= 8) return setName;
     std::vector<char> buffer(setName.begin(), setName.end());

@@ -75,12 +75,13 @@ MacroArguments ReadMacroArguments(const std::string& defineText, bool batch) {
     return arguments;
 }
 
-std::string FindMacroConstruct(KOVATokenSequence& sequence) {
+std::string FindMacroConstruct(KOVATokenSequence& sequence, bool anyMacroWord) {
     std::string construct;
     sequence.SetPosition(0);
     while (construct.empty() && sequence.Next()) {
         if (sequence.GetTokenType() != kString) continue;
-        if (IsConstruct(ValueOf(sequence))) {
+        const std::string value = ValueOf(sequence);
+        if (anyMacroWord ? !value.empty() && value[0] == '!' : IsConstruct(value)) {
             const char* text = nullptr;
             int length = 0;
             sequence.GetSourceText(text, length);

@@ -17,8 +17,9 @@ struct MacroArguments {
 MacroArguments ReadMacroArguments(const std::string& defineText, bool batch);
 
 // The first macro directive or function (!DO, !IF, !CONCAT, ...) among the sequence's tokens,
-// as written; empty when there is none. Leaves the sequence rewound.
-std::string FindMacroConstruct(KOVATokenSequence& sequence);
+// as written (with anyMacroWord, the first "!" word at all); empty when there is none. Leaves
+// the sequence rewound.
+std::string FindMacroConstruct(KOVATokenSequence& sequence, bool anyMacroWord = false);
 
 // The line (within the command, from 1) of the first token after the command's first word that
 // is a TABLES or IGRAPH word opening a line: a command of the body behind a macro construct (a

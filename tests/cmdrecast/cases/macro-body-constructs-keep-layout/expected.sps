@@ -15,6 +15,11 @@ TABLES /TABLE=!CONCAT(!stem, '_1') BY region.
 DEFINE !chart (x = !TOKENS(1)) IGRAPH /X1=VAR(!x) TYPE=CATEGORICAL /Y=$count /BAR.
 !ENDDEFINE.
 
+DEFINE !graph (x = !TOKENS(1))
+/* *****The IGRAPH command in this macro body is left as it is: it cannot be converted safely around !x. */
+IGRAPH /X1=VAR(!x) TYPE=CATEGORICAL /Y=$count /BAR.
+!ENDDEFINE.
+
 DEFINE !bar (x = !TOKENS(1))
 /* COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH. */
 /*  *IGRAPH /X1=VAR(region) TYPE=CATEGORICAL /Y=$count /BAR */
@@ -39,4 +44,5 @@ FREQUENCIES VARIABLES=!x.
 !each vars=q1 q2.
 !named stem=q.
 !chart x=region.
+!graph x=q2.
 !bar x=q1.

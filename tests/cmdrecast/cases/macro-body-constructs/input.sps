@@ -12,6 +12,10 @@ TABLES /TABLE=!CONCAT(!stem, '_1') BY region.
 DEFINE !chart (x = !TOKENS(1)) IGRAPH /X1=VAR(!x) TYPE=CATEGORICAL /Y=$count /BAR.
 !ENDDEFINE.
 
+DEFINE !graph (x = !TOKENS(1))
+IGRAPH /X1=VAR(!x) TYPE=CATEGORICAL /Y=$count /BAR.
+!ENDDEFINE.
+
 DEFINE !bar (x = !TOKENS(1))
 IGRAPH /X1=VAR(region) TYPE=CATEGORICAL /Y=$count /BAR.
 FREQUENCIES VARIABLES=!x.
@@ -20,4 +24,5 @@ FREQUENCIES VARIABLES=!x.
 !each vars=q1 q2.
 !named stem=q.
 !chart x=region.
+!graph x=q2.
 !bar x=q1.

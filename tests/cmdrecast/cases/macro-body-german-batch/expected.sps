@@ -45,6 +45,29 @@ CTABLES
   /TITLES TITLE=!titel.
 /* COMMENT -- End CTABLES command. */
 !ENDDEFINE.
+DEFINE !mehrfach (z = !TOKENS(1) / a = !TOKENS(1) / x = !TOKENS(1) / y = !TOKENS(1)
+                 / w = !TOKENS(1))
+/* COMMENT -- Begin commenting out TABLES command to be converted to CTABLES. */
+/*  *TABLES OBS=!w */
+/*  *  /MRGROUP=!z 'Mehrfachnennung' !a !x TO !y */
+/*  *  /TABLE=!z + !w BY (STATISTICS) */
+/*  *  /STATISTICS=COUNT(!z 'Nennungen') MEAN(!w 'Mittelwert') */
+/*  *. */
+/* COMMENT -- End commenting out TABLES command. */
+/* COMMENT -- Begin CTABLES command. */
+MRSETS
+  /MCGROUP NAME=!SUBSTR(!CONCAT('$', !z), 1, 8) LABEL='Mehrfachnennung' 
+  VARIABLES=!a !x TO !y.
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE !SUBSTR(!CONCAT('$', !z), 1, 8)[COUNT,'Nennungen']+!w[S][
+  MEAN,'Mittelwert']
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /SLABELS POSITION=COLUMN.
+/* COMMENT -- End CTABLES command. */
+!ENDDEFINE.
 !mtrix titel='Größe nach Region' zeile=region spalten=[v_1249+v_1250+v_1251].
 !efach titel='Wohnort' vars=v_216.
 !efach titel='Bildung und Beruf' vars=v_217+v_218.
+!mehrfach z=medien a=m1 x=m2 y=m5 w=alter.
