@@ -61,6 +61,9 @@ TEST(CommandStream, InteractiveRules) {
           {8, "DESC y\n"},
           {9, "!enddefine\n"},
           {11, "!m\n"}}},
+        // blank lines in front of !ENDDEFINE stay out of the body's last command
+        {"DEFINE !m (v = !TOKENS(1))\nTABLES /TABLE !v\n\n \n!ENDDEFINE.\n",
+         {{1, "DEFINE !m (v = !TOKENS(1))\n"}, {2, "TABLES /TABLE !v\n"}, {5, "!ENDDEFINE\n"}}},
         {"define !m() x !ENDDEFINE.\nFREQ x\n\nDESC y.\n",
          {{1, "define !m() x !ENDDEFINE\n"}, {2, "FREQ x\n"}, {4, "DESC y\n"}}},
         {"TITLE 'A.B'.\n", {{1, "TITLE 'A.B'\n"}}},

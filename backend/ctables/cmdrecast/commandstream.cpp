@@ -139,6 +139,9 @@ bool CommandStream::NextCommand() {
     bool commentLike = false;
     bool first = true;
     bool done = false;
+    // The command up to its last line that is not blank: text and raw end.
+    std::size_t textEnd = 0;
+    std::size_t rawEnd = m_commandEnd;
     while (!done) {
         ReadLine(first);
         first = false;
@@ -205,13 +208,21 @@ bool CommandStream::NextCommand() {
             // The line opening with !ENDDEFINE ends the body's last command, which has no
             // terminator then, and starts a command of its own.
             if (m_inMacro && !m_inMacroHeader && !m_commandText.empty() && OpensWithEndDefine(m_lineBuffer)) {
+                // Blank lines in front of it stay out of the command, as between two commands.
+                m_commandText.resize(textEnd);
+                m_commandEnd = rawEnd;
                 m_withoutTerminator = true;
                 break;
             }
             int index = WithLineOffset(m_lineCount - 1, [&] { return FindTerminator(m_lineBuffer, commentLike); });
             const bool asItStands = m_inMacro && FollowMacroLine(m_lineBuffer, index);
             if (m_inMacro && HoldsEndDefine(m_lineBuffer)) m_inMacro = m_inMacroHeader = false;
+            const bool blank = IsBlank(m_lineBuffer);
             AppendLine(index);
+            if (!blank) {
+                textEnd = m_commandText.size();
+                rawEnd = m_commandEnd;
+            }
             done = index >= 0 || asItStands;
             if (asItStands) m_withoutTerminator = true;
         }
