@@ -13,6 +13,9 @@ struct CommandOutcome {
     long firstLine = 0;    // file lines, from 1
     long lastLine = 0;
     bool converted = false;
+    // Left as it stands, with a note in front of it: a command of a macro body that macro
+    // constructs keep from being converted safely. Not converted, and no frame written.
+    bool keptAsItStands = false;
     // Where a failure points: the recorded error's file line and 1-based column, else the
     // command's first line and column 1.
     long problemLine = 0;

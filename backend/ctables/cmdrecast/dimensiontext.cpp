@@ -1,9 +1,15 @@
 // Writing table expressions in CTABLES form.
 #include "dimensiontext.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "generatorlookup.h"
+#include "messages.h"
 #include "summarystatistics.h"
 #include "tableexpression.h"
+#include "tbtrtablescommand.h"
 
 bool EmitDimension(TbTrParseNode* dimension, int d, TbTrParseNode* table, int summaryDim,
                    const TbTrParseNode* otherDimensions, TbTrParseNode*& firstMagnet,
@@ -50,11 +56,28 @@ bool EmitTerm(const TbTrParseNode* node, const TbTrParseNode* table, const TbTrP
     return true;
 }
 
+namespace {
+
+// A macro argument that may expand to a+b+c: a level after it would reach the last variable
+// only, so it stands in parentheses with none, each variable keeping its dictionary level and
+// the summary applying to all. Said once per argument and command.
+std::string SeveralVariables(const TbTrParseNode* variable) {
+    const std::string note = FillPlaceholder(msg::kMacroArgumentInParentheses, NameAsWritten(variable));
+    TbTrTablesCommand& command = TheTablesCommand();
+    const std::vector<std::string>& warnings = command.GetWarnings();
+    if (std::find(warnings.begin(), warnings.end(), note) == warnings.end()) command.AddWarning(note);
+    return "(" + NameAsWritten(variable) + ")";
+}
+
+}  // namespace
+
 bool EmitVariable(const TbTrParseNode* variable, const TbTrParseNode* table, bool isMagnet,
                   int summaryDim, const TbTrParseNode* otherDimensions, OutputSequence& out) {
     int type = LookupVariableType(table, UpperName(variable));
     if (IsResponseSetType(type))
         out.Append(MakeSetName(NameAsWritten(variable)));
+    else if (TheTablesCommand().MayStandForSeveral(UpperName(variable)))
+        out.Append(SeveralVariables(variable));
     else
         out.Append(NameAsWritten(variable) + (type == TB_OBSERVATION ? "[S]" : "[C]"));
     if (!isMagnet) return true;

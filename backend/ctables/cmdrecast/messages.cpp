@@ -69,6 +69,13 @@ const char* const kUnknownSubcommand = "Unrecognized or obsolete subcommand %s h
 const char* const kObsoleteFormat = "Obsolete form of the FORMAT subcommand has been ignored.";
 const char* const kTotalAsCaseCount =
     "Total variable %s has become the number of cases (TOTALN) of %s.";
+const char* const kMacroArgumentInParentheses =
+    "Macro argument %s may stand for several variables: it is written in parentheses without a "
+    "measurement level, so that each variable keeps its own and the summary applies to all of them.";
+const char* const kMacroCommandKept =
+    "The %s command in this macro body is left as it is: it cannot be converted safely around %s.";
+const char* const kMacroCommentOpen = "/* ";
+const char* const kMacroCommentClose = " */";
 }  // namespace msg
 
 namespace {

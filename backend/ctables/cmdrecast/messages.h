@@ -40,6 +40,14 @@ extern const char* const kUnknownSubcommand;
 extern const char* const kObsoleteFormat;
 // Note of a conversion: a total's column became a statistic (the total, then the variable)
 extern const char* const kTotalAsCaseCount;
+// Inside a macro body: a macro argument that may expand to several variables ("%s": as written)
+extern const char* const kMacroArgumentInParentheses;
+// Inside a macro body: a command left unconverted (the command's name, then the macro construct)
+extern const char* const kMacroCommandKept;
+// Inside a macro body every comment line of a framed block stands between these two, so that
+// it expands to nothing wherever it stands
+extern const char* const kMacroCommentOpen;
+extern const char* const kMacroCommentClose;
 }  // namespace msg
 
 // Detail text of a TABLES error kind 1-12 with "%s" already filled; empty for other kinds.

@@ -2,6 +2,9 @@
 // itself is in tbtryylex.cpp.
 #include "tbtrtablescommand.h"
 
+#include <algorithm>
+#include <utility>
+
 void TbTrTablesCommand::SetTokenSequence(std::unique_ptr<KOVATokenSequence> sequence) {
     m_pParseTree.reset();
     m_pTokSeq = std::move(sequence);
@@ -33,6 +36,16 @@ int TbTrTablesCommand::GetError(int& firstLine, int& firstColumn, int& code,
     code = m_errorCode;
     text = m_errorText;
     return m_errorKind;
+}
+
+void TbTrTablesCommand::SetMacroWords(bool inMacroBody, std::vector<std::string> singleTokenWords) {
+    m_inMacroBody = inMacroBody;
+    m_singleTokenWords = std::move(singleTokenWords);
+}
+
+bool TbTrTablesCommand::MayStandForSeveral(const std::string& upperName) const {
+    if (!m_inMacroBody || upperName.empty() || upperName[0] != '!') return false;
+    return std::find(m_singleTokenWords.begin(), m_singleTokenWords.end(), upperName) == m_singleTokenWords.end();
 }
 
 void TbTrTablesCommand::AddWarning(const std::string& text) { m_warnings.push_back(text); }

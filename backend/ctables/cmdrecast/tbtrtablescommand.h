@@ -48,6 +48,14 @@ public:
     void SetInputEnd(const TbTrLocation& location) { m_inputEnd = location; }
     const TbTrLocation& GetInputEnd() const { return m_inputEnd; }
 
+    // A command of a macro body: its "!" words are macro arguments or calls that stand for
+    // variables (for the literals of TITLE, CAPTION and CORNER); those listed (upper-cased)
+    // expand to one token each. Kept from command to command until set again.
+    void SetMacroWords(bool inMacroBody, std::vector<std::string> singleTokenWords);
+    bool InMacroBody() const { return m_inMacroBody; }
+    // True for a "!" word of a macro body that may expand to several tokens.
+    bool MayStandForSeveral(const std::string& upperName) const;
+
     void AddWarning(const std::string& text);
     // A copy of the last warning; empty when there is none.
     std::string LastWarning() const;
@@ -77,6 +85,8 @@ private:
     TbTrLocation m_errorLocation = {0, 0, 0, 0};
     std::string m_errorText;
     std::vector<std::string> m_warnings;
+    bool m_inMacroBody = false;
+    std::vector<std::string> m_singleTokenWords;
 };
 
 // The TABLES command object of the calling thread.

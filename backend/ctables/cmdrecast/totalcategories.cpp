@@ -189,10 +189,10 @@ bool EmitTotalCategories(TotalsTable& totals, OutputSequence& out) {
         if (declaration == nullptr) continue;
         if (!out.IsEmpty()) out.AppendBreak();
         out.Append("/CATEGORIES VAR=");
-        out.Append(entry->first);
+        out.Append(CategoriesVariable(entry->first));
         for (auto later = std::next(entry); later != totals.end(); ++later) {
             if (later->second != declaration) continue;
-            out.Append(later->first, true);
+            out.Append(CategoriesVariable(later->first), true);
             later->second = nullptr;
         }
         out.Append(" TOTAL=YES");
