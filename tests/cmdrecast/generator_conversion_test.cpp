@@ -28,6 +28,13 @@ std::string Argument(const std::string& variable, const std::string& format = "-
     return "TBI_STATFUNCARG(" + variable + "," + format + "," + label + ")";
 }
 
+// The texts of the notes the last conversion made.
+std::vector<std::string> NoteTexts() {
+    std::vector<std::string> texts;
+    for (const TbTrNote& note : TheTablesCommand().GetNotes()) texts.push_back(note.text);
+    return texts;
+}
+
 struct ConversionCase {
     const char* what;
     std::string globals;
@@ -213,7 +220,8 @@ TEST(ConvertTablesCommandTest, CountsCasesForACountTotalBesideAScaleVariable) {
         EXPECT_TRUE(ConvertTablesCommand(command.get(), text)) << c.what;
         EXPECT_NE(std::string::npos, text.find("  /TABLE " + c.table + "\n")) << text;
         EXPECT_EQ(std::string::npos, text.find("TOTAL=YES")) << c.what;
-        EXPECT_EQ(std::vector<std::string>{c.note}, TheTablesCommand().GetWarnings()) << c.what;
+        EXPECT_EQ(std::vector<std::string>{c.note}, NoteTexts()) << c.what;
+        EXPECT_TRUE(TheTablesCommand().GetWarnings().empty()) << c.what;
     }
 }
 

@@ -66,6 +66,19 @@ const char* const kUnknownSubcommand = "Unrecognized or obsolete subcommand %s h
 const char* const kObsoleteFormat = "Obsolete form of the FORMAT subcommand has been ignored.";
 const char* const kTotalAsCaseCount =
     "Total variable %s has become the number of cases (TOTALN) of %s.";
+const char* const kTotalsMerged =
+    "Totals %s and %s of %s have become one total %s it: the label and the statistics of %s "
+    "are not shown.";
+const char* const kNestTotalOnOuter =
+    "Total %s of the nest %s > %s has become a total of %s, with the categories of %s under it.";
+const char* const kTotalBesideTotal = "Total %s stands next to total %s and is not shown.";
+const char* const kTotalAloneInDimension =
+    "Total %s was the whole %s dimension: that dimension and the total's label are not shown.";
+const char* const kTotalShowsTermStatistics =
+    "Total %s of %s shows the statistics asked for %s as well as its own.";
+const char* const kTotalsListFillsOther =
+    "Total %s of %s shows the TOTALS statistics of %s, which were asked for total %s.";
+const char* const kStatisticNotShown = "Statistic %s(%s) is not shown in the converted table.";
 }  // namespace msg
 
 namespace {
@@ -101,6 +114,18 @@ std::string FillPlaceholder(const char* format, const std::string& fill) {
     std::string text(format);
     std::string::size_type at = text.find("%s");
     if (at != std::string::npos) text.replace(at, 2, fill);
+    return text;
+}
+
+std::string FillPlaceholders(const char* format, std::initializer_list<std::string> fills) {
+    std::string text(format);
+    std::string::size_type from = 0;
+    for (const std::string& fill : fills) {
+        std::string::size_type at = text.find("%s", from);
+        if (at == std::string::npos) break;
+        text.replace(at, 2, fill);
+        from = at + fill.size();
+    }
     return text;
 }
 
