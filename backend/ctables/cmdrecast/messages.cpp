@@ -28,6 +28,7 @@ const char* const kHelp =
     "  --report FILE   also write the report as JSON (FILE \"-\": standard output)\n"
     "  --html FILE     also write the report as a review page (one HTML file)\n"
     "  -q, --quiet     only the summary line, no problem lines\n"
+    "  --strict        count a command converted with notes as not converted (exit status)\n"
     "  --diff          write no file; print a unified diff of what --keep-layout would change\n"
     "  --in-place      rewrite each file that changes, keeping its layout and permissions\n"
     "  --backup SUFFIX with --in-place: first keep the original as NAME+SUFFIX\n"

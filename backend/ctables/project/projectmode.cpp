@@ -124,7 +124,7 @@ int RunProject(int argc, char** argv) {
 
     OutputBatch outputs([&](FileReport& file) {
         AddToSummary(report.summary, file);
-        if (!options.quiet && ProblemCount(file) > 0) {
+        if (!options.quiet && ProblemCount(file) + WithNotesCount(file) > 0) {
             progress.Clear();
             std::ostringstream lines;
             WriteProblemLines(lines, file);
@@ -185,7 +185,7 @@ int RunProject(int argc, char** argv) {
 
     WriteSummaryLine(console, report.summary);
     console.flush();
-    int status = ProjectStatus(report.summary);
+    int status = ProjectStatus(report.summary, options.strict);
     if (json && !json->Finish(report)) {
         WriteLines(std::cerr, "cmdrecast: cannot write the report " + options.reportPath + "\n");
         status = 1;

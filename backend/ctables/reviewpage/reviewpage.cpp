@@ -82,23 +82,27 @@ void WriteMode(PageWriter& page, const ReviewSummary& summary) {
 void WriteSummary(PageWriter& page, const ReviewSummary& summary, long long commands) {
     const long long failed = summary.tablesFailed + summary.igraphFailed;
     const long long problems = failed + summary.stopped + summary.errors;
-    page << "<p class=\"verdict " << (problems ? "bad" : "ok") << "\">";
+    const long long noted = summary.tablesWithNotes + summary.igraphWithNotes;
+    page << "<p class=\"verdict " << (problems ? "bad" : noted ? "notes" : "ok") << "\">";
     if (problems == 0) {
-        page << "Every command was converted (" << commands << " commands).";
+        page << "Every command was converted (" << commands << " commands)";
     } else {
         page << failed << (failed == 1 ? " command needs" : " commands need") << " review";
         if (summary.stopped + summary.errors > 0)
             page << ", " << summary.stopped + summary.errors
                  << (summary.stopped + summary.errors == 1 ? " file" : " files")
                  << " did not convert";
-        page << ".";
     }
+    if (noted > 0) page << "; " << noted << " converted with notes";
+    page << ".";
     page << "</p><section id=\"summary\"><dl class=\"counts\">";
     WriteCount(page, "files", "files", summary.files, false);
     WriteCount(page, "tables_converted", "TABLES converted", summary.tablesConverted, false);
     WriteCount(page, "tables_failed", "TABLES not converted", summary.tablesFailed, true);
     WriteCount(page, "igraph_converted", "IGRAPH converted", summary.igraphConverted, false);
     WriteCount(page, "igraph_failed", "IGRAPH not converted", summary.igraphFailed, true);
+    WriteCount(page, "tables_with_notes", "TABLES converted with notes", summary.tablesWithNotes, true);
+    WriteCount(page, "igraph_with_notes", "IGRAPH converted with notes", summary.igraphWithNotes, true);
     WriteCount(page, "stopped", "files stopped", summary.stopped, true);
     WriteCount(page, "errors", "files in error", summary.errors, true);
     page << "</dl><div>";
@@ -134,8 +138,8 @@ void WriteFileListHead(PageWriter& page) {
 
 // href: where the file's section is ("#f3" on the single page, its own page when split).
 void WriteFileRow(PageWriter& page, const ReviewFile& file, const std::string& href) {
-    page << "<tr data-problem=\"" << (file.HasProblem() ? "true" : "false")
-         << "\"><td class=\"file\"><a href=\"" << href << "\">";
+    page << "<tr data-problem=\"" << (file.HasProblem() ? "true" : "false") << "\" data-notes=\""
+         << (file.withNotes > 0 ? "true" : "false") << "\"><td class=\"file\"><a href=\"" << href << "\">";
     page.Text(file.input);
     page << "</a></td>";
     WriteNumberCell(page, file.tablesConverted, false);
@@ -175,18 +179,19 @@ void WriteCode(PageWriter& page, std::string_view code) {
 
 void WriteCommand(PageWriter& page, const ReviewFile& file, const ReviewCommand& command,
                   const std::string& id) {
-    page << "<article class=\"cmd" << (command.converted ? "" : " failed") << "\" id=\"" << id
-         << "\" data-kind=\"";
+    page << "<article class=\"cmd" << (!command.converted ? " failed" : command.WithNotes() ? " noted" : "")
+         << "\" id=\"" << id << "\" data-kind=\"";
     page.Text(command.kind);
     page << "\" data-converted=\"" << (command.converted ? "true" : "false") << "\" data-file=\"";
     page.Text(file.input);
-    page << "\"><h3><a class=\"cmd-link\" href=\"#" << id << "\">";
+    page << "\" data-notes=\"" << (command.WithNotes() ? "true" : "false") << "\"><h3><a class=\"cmd-link\" href=\"#" << id << "\">";
     page.Text(file.input);
     page << ":" << command.line << "</a><span class=\"kind\">";
     page.Text(command.kind);
     page << "</span>"
-         << (command.converted ? "<span class=\"state-ok\">converted</span>"
-                               : "<span class=\"state-failed\">not converted</span>")
+         << (!command.converted   ? "<span class=\"state-failed\">not converted</span>"
+             : command.WithNotes() ? "<span class=\"state-notes\">converted with notes</span>"
+                                   : "<span class=\"state-ok\">converted</span>")
          << "</h3>";
     if (!command.diagnostics.empty()) {
         page << "<ul class=\"diagnostics\">";
@@ -279,6 +284,8 @@ void WriteControls(PageWriter& page, long long commands) {
             "<label><input type=\"radio\" name=\"show\" id=\"show-all\" autocomplete=\"off\" "
             "checked> all commands</label><label><input type=\"radio\" name=\"show\" "
             "id=\"only-failed\" autocomplete=\"off\"> not converted only</label>"
+            "<label><input type=\"radio\" name=\"show\" id=\"only-notes\" autocomplete=\"off\"> "
+            "converted with notes</label>"
             "<input type=\"search\" id=\"search\" autocomplete=\"off\" "
             "placeholder=\"Search commands, files, diagnostics\" aria-label=\"Search commands\">"
             "<span id=\"shown-count\" aria-live=\"polite\">"
