@@ -86,9 +86,10 @@ pre { margin: 0; padding: 8px 10px; background: var(--code-bg); border: 1px soli
 .no-replacement { color: var(--muted); font-style: italic; margin: 0; padding: 8px 0; }
 :target { outline: 3px solid #f2b600; outline-offset: 2px; }
 .back { margin: 0 0 6px; }
-#failed-list { list-style: none; padding: 0; }
-#failed-list li { padding: 4px 0; border-bottom: 1px solid var(--line); content-visibility: auto;
-  contain-intrinsic-size: auto 1.9em; }
-#failed-list .kind { margin: 0 8px; }
+#failed-list, #notes-list { list-style: none; padding: 0; }
+#failed-list li, #notes-list li { padding: 4px 0; border-bottom: 1px solid var(--line);
+  content-visibility: auto; contain-intrinsic-size: auto 1.9em; }
+#failed-list .kind, #notes-list .kind { margin: 0 8px; }
 #failed-list .diagnostic { color: #7a1812; white-space: pre-wrap; }
+#notes-list .diagnostic { color: var(--notes); white-space: pre-wrap; }
 )CSS";

@@ -242,13 +242,15 @@ void WriteFileSection(PageWriter& page, const ReviewFile& file, size_t index) {
     page << "</section>";
 }
 
-// An entry of the index's list of commands not converted, with the hooks of a command block.
-void WriteFailedItem(PageWriter& page, const ReviewFile& file, const ReviewCommand& command,
-                     const std::string& href) {
-    page << "<li class=\"failed-cmd\" data-kind=\"";
+// An entry of the index's lists of commands not converted and converted with notes, with the
+// hooks of a command block.
+void WriteCommandItem(PageWriter& page, const ReviewFile& file, const ReviewCommand& command,
+                      const std::string& href) {
+    page << "<li class=\"" << (command.converted ? "noted-cmd" : "failed-cmd") << "\" data-kind=\"";
     page.Text(command.kind);
-    page << "\" data-converted=\"false\" data-file=\"";
+    page << "\" data-converted=\"" << (command.converted ? "true" : "false") << "\" data-file=\"";
     page.Text(file.input);
+    page << "\" data-notes=\"" << (command.WithNotes() ? "true" : "false");
     // Every diagnostic, for a pointer resting on the entry and for the search.
     page << "\" title=\"";
     for (size_t i = 0; i < command.diagnostics.size(); ++i) {
@@ -260,9 +262,11 @@ void WriteFailedItem(PageWriter& page, const ReviewFile& file, const ReviewComma
     page << ":" << command.line << "</a><span class=\"kind\">";
     page.Text(command.kind);
     page << "</span>";
-    if (!command.diagnostics.empty()) {
+    // What the entry is listed for: the reason it failed, or its first note.
+    const std::vector<std::string_view>& shown = command.converted ? command.notes : command.diagnostics;
+    if (!shown.empty()) {
         page << "<span class=\"diagnostic\">";
-        page.Text(command.diagnostics.front());
+        page.Text(shown.front());
         page << "</span>";
     }
     page << "</li>";
@@ -323,7 +327,7 @@ struct ReviewPageStream::Parts {
     };
     SpoolFile problemRows, otherRows;            // the file list of the single page
     SpoolFile splitProblemRows, splitOtherRows;  // of the index, linking to the file pages
-    SpoolFile plainItems, sections, failedItems, sectionList;
+    SpoolFile plainItems, sections, failedItems, notedItems, sectionList;
     size_t files = 0;
     long long commands = 0, plain = 0;
 };
@@ -373,18 +377,23 @@ void ReviewPageStream::AddFile(const nlohmann::json& entry) {
     section.AppendTo(parts.sectionList);
 
     PageWriter failed(ToSpool(parts.failedItems));
+    PageWriter noted(ToSpool(parts.notedItems));
     const std::vector<std::string> ids = CommandIds(file, fileId);
     for (size_t i = 0; i < file.commands.size(); ++i) {
-        if (!file.commands[i].converted) WriteFailedItem(failed, file, file.commands[i], filePage + "#" + ids[i]);
+        const ReviewCommand& command = file.commands[i];
+        if (!command.converted) WriteCommandItem(failed, file, command, filePage + "#" + ids[i]);
+        if (command.WithNotes()) WriteCommandItem(noted, file, command, filePage + "#" + ids[i]);
         failed.FlushIfLarge();
+        noted.FlushIfLarge();
     }
     failed.Flush();
+    noted.Flush();
 }
 
 bool ReviewPageStream::SpoolsOk() const {
     const Parts& p = *m_parts;
     return p.problemRows.Ok() && p.otherRows.Ok() && p.splitProblemRows.Ok() && p.splitOtherRows.Ok() &&
-           p.plainItems.Ok() && p.sections.Ok() && p.failedItems.Ok() && p.sectionList.Ok();
+           p.plainItems.Ok() && p.sections.Ok() && p.failedItems.Ok() && p.notedItems.Ok() && p.sectionList.Ok();
 }
 
 bool ReviewPageStream::WriteSinglePage(const nlohmann::json& report, std::ostream& out) {
@@ -469,6 +478,11 @@ bool ReviewPageStream::WriteSplitPages(const nlohmann::json& report, const std::
     page << "<h2 id=\"not-converted\">Commands not converted (" << failed << ")</h2><ul id=\"failed-list\">";
     page.Flush();
     ok = ok && parts.failedItems.CopyTo(index);
+    const long long noted = summary.tablesWithNotes + summary.igraphWithNotes;
+    page << "</ul><h2 id=\"with-notes\">Commands converted with notes (" << noted
+         << ")</h2><ul id=\"notes-list\">";
+    page.Flush();
+    ok = ok && parts.notedItems.CopyTo(index);
     page << "</ul></main><script>" << kIndexPageScript << "</script></body></html>\n";
     page.Flush();
     index.flush();
