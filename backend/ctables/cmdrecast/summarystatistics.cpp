@@ -278,7 +278,7 @@ bool EmitStatistics(const TbTrParseNode* magnet, const TbTrParseNode* table, int
     OutputSequence totals;
     facts.itemWritten.resize(items.size(), false);
     // How many statistics a cell of the term, and one of its total, shows; whether the total
-    // got statistics asked for the term's own variables.
+    // got statistics asked by name for the term's own variables.
     unsigned termCount = 0, totalCount = 0;
     bool totalSharesTerm = false;
 
@@ -350,7 +350,8 @@ bool EmitStatistics(const TbTrParseNode* magnet, const TbTrParseNode* table, int
             }
         } while (bases != 0);
         facts.itemWritten[index] = true;
-        totalSharesTerm = totalSharesTerm || (toTerm && toTotal);
+        // A function without argument applied to the total in the original as well.
+        totalSharesTerm = totalSharesTerm || (toTerm && toTotal && argumentVariable != nullptr);
     }
 
     int magnetType = LookupVariableType(table, UpperName(magnet));
