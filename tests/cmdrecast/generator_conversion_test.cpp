@@ -49,6 +49,16 @@ std::unique_ptr<TbTrParseNode> Command(const ConversionCase& c) {
     return BuildTree(text + ")");
 }
 
+// Converts a command of one table group as a new TABLES command, expecting success.
+std::string ConvertOneGroup(const char* what, const std::string& globals,
+                            const std::string& group) {
+    auto command = Command(ConversionCase{what, globals, {group}, ""});
+    TheTablesCommand().SetTokenSequence(nullptr);
+    std::string text;
+    EXPECT_TRUE(ConvertTablesCommand(command.get(), text)) << what;
+    return text;
+}
+
 TEST(ConvertTablesCommandTest, WritesTheCommandLines) {
     const std::string salaryStats =
         "TB_STATISTICS(" + FunctionOf("MEAN", Argument("salary")) + "," + Function("COUNT") + ")";
@@ -213,11 +223,7 @@ TEST(ConvertTablesCommandTest, CountsCasesForACountTotalBesideAScaleVariable) {
          "Total variable tot has become the number of cases (TOTALN) of ecep."},
     };
     for (const auto& c : cases) {
-        ConversionCase conversion{c.what, globals, {c.group}, ""};
-        auto command = Command(conversion);
-        TheTablesCommand().SetTokenSequence(nullptr);
-        std::string text;
-        EXPECT_TRUE(ConvertTablesCommand(command.get(), text)) << c.what;
+        const std::string text = ConvertOneGroup(c.what, globals, c.group);
         EXPECT_NE(std::string::npos, text.find("  /TABLE " + c.table + "\n")) << text;
         EXPECT_EQ(std::string::npos, text.find("TOTAL=YES")) << c.what;
         EXPECT_EQ(std::vector<std::string>{c.note}, NoteTexts()) << c.what;
@@ -264,11 +270,7 @@ TEST(ConvertTablesCommandTest, NotesOnlyWhatTheConvertedTableShowsDifferently) {
           "not shown."}},
     };
     for (const auto& c : cases) {
-        ConversionCase conversion{c.what, globals, {c.group}, ""};
-        auto command = Command(conversion);
-        TheTablesCommand().SetTokenSequence(nullptr);
-        std::string text;
-        EXPECT_TRUE(ConvertTablesCommand(command.get(), text)) << c.what;
+        const std::string text = ConvertOneGroup(c.what, globals, c.group);
         EXPECT_EQ(c.notes, NoteTexts()) << c.what << "\n" << text;
     }
 }

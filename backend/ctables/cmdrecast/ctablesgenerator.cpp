@@ -57,9 +57,9 @@ void NoteStatisticsNotWritten(const TbTrParseNode* table, const TableFacts& fact
             items[i].argument != nullptr ? items[i].argument->GetChild(0) : nullptr;
         if (variable == nullptr) continue;
         const TbTrParseNode* function = items[i].function->GetChild(1);
-        RecordGenerationNote(function, FillPlaceholders(msg::kStatisticNotShown,
-                                                        {NameAsWritten(function),
-                                                         NameAsWritten(variable)}));
+        RecordGenerationNote(function,
+                             FillPlaceholders(msg::kStatisticNotShown,
+                                              {NameAsWritten(function), NameAsWritten(variable)}));
     }
 }
 
@@ -75,10 +75,10 @@ void NoteTotalsListsElsewhere(TbTrParseNode* table, int summaryDim, const TableF
                 leaf->GetNodeType() == SP_VARNAME ? leaf->GetChild(1) : nullptr;
             if (marker == nullptr || LookupVariableType(table, UpperName(leaf)) == TB_OBSERVATION)
                 continue;
-            RecordGenerationNote(marker, FillPlaceholders(msg::kTotalsListFillsOther,
-                                                          {NameAsWritten(marker),
-                                                           NameAsWritten(leaf), list.variable,
-                                                           list.total}));
+            RecordGenerationNote(
+                marker, FillPlaceholders(msg::kTotalsListFillsOther,
+                                         {NameAsWritten(marker), NameAsWritten(leaf), list.variable,
+                                          list.total}));
         }
     }
 }

@@ -21,7 +21,8 @@ bool EmitDimension(TbTrParseNode* dimension, int d, TbTrParseNode* table, int su
         TbTrParseNode* magnet = FindMagnetVariable(term, table);
         if (firstMagnet == nullptr) firstMagnet = magnet;
         if (i > 0) out.Append("+");
-        if (!EmitTerm(term, table, magnet, 0, summaryDim, otherDimensions, facts, out)) return false;
+        if (!EmitTerm(term, table, magnet, 0, summaryDim, otherDimensions, facts, out))
+            return false;
     }
     return true;
 }
@@ -60,7 +61,8 @@ bool EmitVariable(const TbTrParseNode* variable, const TbTrParseNode* table, boo
         out.Append(NameAsWritten(variable) + (type == TB_OBSERVATION ? "[S]" : "[C]"));
     if (!isMagnet) return true;
     OutputSequence statistics;
-    if (!EmitStatistics(variable, table, summaryDim, otherDimensions, facts, statistics)) return false;
+    if (!EmitStatistics(variable, table, summaryDim, otherDimensions, facts, statistics))
+        return false;
     if (statistics.IsEmpty()) return true;
     out.BeginUnit();
     out.Append("[");

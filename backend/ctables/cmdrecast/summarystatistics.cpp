@@ -356,7 +356,8 @@ bool EmitStatistics(const TbTrParseNode* magnet, const TbTrParseNode* table, int
 
     int magnetType = LookupVariableType(table, UpperName(magnet));
     if (magnetType == TB_OBSERVATION && magnet->GetChild(1) != nullptr)
-        termCount = AddCaseCount(magnet->GetChild(1), items, table, termCount, facts.itemWritten, out);
+        termCount =
+            AddCaseCount(magnet->GetChild(1), items, table, termCount, facts.itemWritten, out);
     if (out.IsEmpty() && IsResponseSetType(magnetType)) {
         out.Append("RESPONSES");
         termCount = 1;

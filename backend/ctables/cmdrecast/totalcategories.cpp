@@ -63,12 +63,11 @@ bool AssociateVariable(TbTrParseNode* variable, TotalsTable& totals, const TbTrP
     if (earlier != nullptr && earlier != declaration) {
         const TbTrParseNode* kept = keepEarlier ? earlier : declaration;
         const TbTrParseNode* dropped = keepEarlier ? declaration : earlier;
-        RecordGenerationNote(reference,
-                             FillPlaceholders(msg::kTotalsMerged,
-                                              {NameAsWritten(dropped), NameAsWritten(kept),
-                                               NameAsWritten(variable),
-                                               IsFollowing(kept) ? "after" : "before",
-                                               NameAsWritten(dropped)}));
+        RecordGenerationNote(
+            reference,
+            FillPlaceholders(msg::kTotalsMerged,
+                             {NameAsWritten(dropped), NameAsWritten(kept), NameAsWritten(variable),
+                              IsFollowing(kept) ? "after" : "before", NameAsWritten(dropped)}));
     }
     if (keepEarlier) return true;
     totals[key] = declaration;
@@ -94,11 +93,10 @@ void NoteNestTotal(const TbTrParseNode* nest, bool scaleOuter, const TbTrParseNo
     if (inner == nullptr || outer->GetNodeType() == SP_PLUS) return;
     outer = FirstVariable(outer);
     inner = FirstVariable(inner);
-    RecordGenerationNote(reference,
-                         FillPlaceholders(msg::kNestTotalOnOuter,
-                                          {NameAsWritten(reference), NameAsWritten(outer),
-                                           NameAsWritten(inner), NameAsWritten(outer),
-                                           NameAsWritten(inner)}));
+    RecordGenerationNote(reference, FillPlaceholders(msg::kNestTotalOnOuter,
+                                                     {NameAsWritten(reference),
+                                                      NameAsWritten(outer), NameAsWritten(inner),
+                                                      NameAsWritten(outer), NameAsWritten(inner)}));
 }
 
 bool UnderNest(const TbTrParseNode* node) {
@@ -135,8 +133,9 @@ bool MarkCaseCount(TbTrParseNode* variable, const TbTrParseNode* reference,
     std::unique_ptr<TbTrParseNode> copy = reference->Clone();
     copy->SetNodeType(IsFollowing(declaration) ? TBI_FTOTALVAR : TBI_PTOTALVAR);
     variable->ReplaceChild(1, std::move(copy));
-    RecordGenerationNote(reference, FillPlaceholders(msg::kTotalAsCaseCount,
-                                                     {NameAsWritten(reference), NameAsWritten(variable)}));
+    RecordGenerationNote(reference,
+                         FillPlaceholders(msg::kTotalAsCaseCount,
+                                          {NameAsWritten(reference), NameAsWritten(variable)}));
     return true;
 }
 
@@ -172,9 +171,9 @@ bool ProcessDimensionTotals(TbTrParseNode* table, unsigned d, TotalsTable& total
         TbTrParseNode* parent = reference->GetParent();
         if (parent->GetNodeType() == TB_TABLE) {
             static const char* const kDimensionNames[] = {"row", "column", "layer"};
-            RecordGenerationNote(reference, FillPlaceholders(msg::kTotalAloneInDimension,
-                                                             {NameAsWritten(reference),
-                                                              kDimensionNames[d]}));
+            RecordGenerationNote(reference,
+                                 FillPlaceholders(msg::kTotalAloneInDimension,
+                                                  {NameAsWritten(reference), kDimensionNames[d]}));
             RemoveNode(reference);
             continue;
         }
@@ -206,9 +205,9 @@ bool ProcessDimensionTotals(TbTrParseNode* table, unsigned d, TotalsTable& total
                 NoteNestTotal(nest, true, reference);
             }
         } else if (IsTotalType(type)) {
-            RecordGenerationNote(reference,
-                                 FillPlaceholders(msg::kTotalBesideTotal,
-                                                  {NameAsWritten(reference), NameAsWritten(variable)}));
+            RecordGenerationNote(
+                reference, FillPlaceholders(msg::kTotalBesideTotal,
+                                            {NameAsWritten(reference), NameAsWritten(variable)}));
         } else {
             if (!AssociateTotal(variable, totals, reference, declaration, table)) return false;
             if (nest != nullptr) NoteNestTotal(nest, false, reference);
