@@ -250,6 +250,11 @@ TEST(ConvertTablesCommandTest, NotesOnlyWhatTheConvertedTableShowsDifferently) {
          "TB_TABLE(a,SP_PLUS(b,t2)),TB_STATISTICS(" + FunctionOf("COUNT", Argument("b")) + "," +
              FunctionOf("VALIDN", Argument("t2")) + ")",
          {"Total t2 of b shows the statistics asked for b as well as its own."}},
+        {"one total of both dimensions, with statistics of its own: the original showed them "
+         "in both",
+         "TB_TABLE(SP_PLUS(a,t2),SP_PLUS(b,t2)),TB_STATISTICS(" + Function("COUNT") + "," +
+             FunctionOf("VALIDN", Argument("t2")) + ")",
+         {}},
         {"the same TOTALS list in the total of the other dimension",
          "TB_TABLE(SP_PLUS(a,tot),SP_PLUS(b,t2)),TB_STATISTICS(" + Function("COUNT") + "," +
              FunctionOf("VALIDN", Argument("t2")) + ")",

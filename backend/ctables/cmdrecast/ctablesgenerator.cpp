@@ -73,7 +73,9 @@ void NoteTotalsListsElsewhere(TbTrParseNode* table, int summaryDim, const TableF
         for (const TbTrParseNode* leaf : Leaves(table->GetChild(d))) {
             const TbTrParseNode* marker =
                 leaf->GetNodeType() == SP_VARNAME ? leaf->GetChild(1) : nullptr;
-            if (marker == nullptr || LookupVariableType(table, UpperName(leaf)) == TB_OBSERVATION)
+            // The list's own total stands for the same pseudo-variable there.
+            if (marker == nullptr || LookupVariableType(table, UpperName(leaf)) == TB_OBSERVATION ||
+                UpperName(marker) == list.totalKey)
                 continue;
             RecordGenerationNote(
                 marker, FillPlaceholders(msg::kTotalsListFillsOther,

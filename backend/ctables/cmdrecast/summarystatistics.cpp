@@ -376,7 +376,7 @@ bool EmitStatistics(const TbTrParseNode* magnet, const TbTrParseNode* table, int
                                                        NameAsWritten(owner)}));
     }
     if (!totals.IsEmpty()) {
-        facts.totalsLists.push_back({NameAsWritten(magnet), NameAsWritten(marker)});
+        facts.totalsLists.push_back({NameAsWritten(magnet), NameAsWritten(marker), totalName});
         OutputSequence group;
         group.Append("TOTALS");
         group.Append("[");

@@ -12,10 +12,11 @@ struct TableFacts {
     // Per statistic item of the table group (StatisticItems order): written somewhere.
     std::vector<bool> itemWritten;
     // Each TOTALS list written: the variable that carries it and the total it was asked for,
-    // both as written.
+    // as written.
     struct TotalsList {
         std::string variable;
         std::string total;
+        std::string totalKey;  // the total's upper-case name
     };
     std::vector<TotalsList> totalsLists;
 };
