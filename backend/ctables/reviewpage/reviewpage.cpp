@@ -228,7 +228,9 @@ void WriteFileSection(PageWriter& page, const ReviewFile& file, size_t index) {
     }
     page << " · TABLES " << file.tablesConverted << " converted, " << file.tablesFailed
          << " not converted · IGRAPH " << file.igraphConverted << " converted, "
-         << file.igraphFailed << " not converted</p></div>";
+         << file.igraphFailed << " not converted";
+    if (file.withNotes > 0) page << " · " << file.withNotes << " converted with notes";
+    page << "</p></div>";
     if (!file.error.empty()) {
         page << "<p class=\"file-error\">";
         page.Text(file.error);
