@@ -77,6 +77,7 @@ article.cmd.noted { border-color: var(--notes); border-left-width: 5px; }
 ul.diagnostics { list-style: none; margin: 0 0 10px; padding: 6px 10px; background: var(--bad-bg);
   border-left: 4px solid var(--bad); color: #7a1812; font-weight: 600; }
 ul.diagnostics li { white-space: pre-wrap; }
+article.cmd.noted ul.diagnostics { background: #fdf3e1; border-left-color: var(--notes); color: #5c3c00; }
 .pair { display: grid; grid-template-columns: minmax(0, 1fr) minmax(0, 1fr); gap: 10px; }
 @media (max-width: 800px) { .pair { grid-template-columns: minmax(0, 1fr); } }
 .side-title { font-size: .8em; color: var(--muted); margin-bottom: 2px; }
