@@ -117,6 +117,7 @@ class SplitReviewTest(unittest.TestCase):
               c["notes"][0]["text"]) for f, c in noted])
         # Its link leads to the command on its file's page, and a word of its note finds it.
         self.driver.find_element(By.CSS_SELECTOR, 'a[href="%s"]' % items[0]["href"]).click()
+        self.wait_for(lambda: urlsplit(self.driver.current_url).fragment)
         target = self.driver.find_element(By.ID, urlsplit(self.driver.current_url).fragment)
         self.assertEqual(target.get_attribute("data-notes"), "true")
         self.driver.get("file://" + INDEX)
