@@ -123,8 +123,7 @@ class SplitReviewTest(unittest.TestCase):
         self.driver.get("file://" + INDEX)
         self.search("TOTALN")
         self.wait_for(lambda: [i["shown"] for i in self.run_script(ITEMS_SCRIPT, "#notes-list li")] ==
-                      [True] * len(items))
-        self.assertFalse(any(i["shown"] for i in self.run_script(ITEMS_SCRIPT)))
+                      [True] * len(items) and not any(i["shown"] for i in self.run_script(ITEMS_SCRIPT)))
 
     def test_links_lead_to_the_file_pages_and_back(self):
         rows = self.run_script(ROWS_SCRIPT)
