@@ -480,12 +480,17 @@ bool ReviewPageStream::WriteSplitPages(const nlohmann::json& report, const std::
     page << "<h2 id=\"not-converted\">Commands not converted (" << failed << ")</h2><ul id=\"failed-list\">";
     page.Flush();
     ok = ok && parts.failedItems.CopyTo(index);
+    page << "</ul>";
+    // Listed only where there are some, so that a run without notes reads as it always did.
     const long long noted = summary.tablesWithNotes + summary.igraphWithNotes;
-    page << "</ul><h2 id=\"with-notes\">Commands converted with notes (" << noted
-         << ")</h2><ul id=\"notes-list\">";
-    page.Flush();
-    ok = ok && parts.notedItems.CopyTo(index);
-    page << "</ul></main><script>" << kIndexPageScript << "</script></body></html>\n";
+    if (noted > 0) {
+        page << "<h2 id=\"with-notes\">Commands converted with notes (" << noted
+             << ")</h2><ul id=\"notes-list\">";
+        page.Flush();
+        ok = ok && parts.notedItems.CopyTo(index);
+        page << "</ul>";
+    }
+    page << "</main><script>" << kIndexPageScript << "</script></body></html>\n";
     page.Flush();
     index.flush();
     return ok && static_cast<bool>(index);
