@@ -29,6 +29,7 @@ TEST(ProjectOptions, SingleFileFormsStaySingleFile) {
     EXPECT_TRUE(IsProject({"-j4", "in", "out"}));
     EXPECT_TRUE(IsProject({"-q", "in", "out"}));
     EXPECT_TRUE(IsProject({"--html", "page.html", "in"}));
+    EXPECT_TRUE(IsProject({"--strict", "in", "out"}));
 }
 
 TEST(ProjectOptions, ReadsEveryOptionForm) {
@@ -40,13 +41,19 @@ TEST(ProjectOptions, ReadsEveryOptionForm) {
     EXPECT_FALSE(o.check);
     EXPECT_EQ(o.jobs, 3u);
     EXPECT_TRUE(o.quiet);
+    EXPECT_FALSE(o.strict);
     EXPECT_EQ(o.reportPath, "-");
+
+    ProjectOptions s;
+    ASSERT_TRUE(ParseProjectOptions({"--check", "src", "--strict"}, s, error)) << error;
+    EXPECT_TRUE(s.strict);
     EXPECT_EQ(o.outputDir, "out");
     EXPECT_EQ(o.paths, (std::vector<std::string>{"src", "-x"}));
 
     ProjectOptions c;
     ASSERT_TRUE(ParseProjectOptions({"--check", "-j", "2", "--html=page.html", "a", "b"}, c, error)) << error;
     EXPECT_TRUE(c.check);
+    EXPECT_FALSE(c.strict);
     EXPECT_EQ(c.htmlPath, "page.html");
     EXPECT_EQ(c.jobs, 2u);
     EXPECT_EQ(c.paths.size(), 2u);

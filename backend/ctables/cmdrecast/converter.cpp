@@ -59,9 +59,10 @@ struct TablesRelease {
 void Record(ConversionRecord& record, CommandOutcome&& outcome, const ConvertOptions& options) {
     bool tables = outcome.kind == ConvertedKind::kTables;
     ConversionCounts& counts = record.counts;
-    if (outcome.converted)
+    if (outcome.converted) {
         ++(tables ? counts.tablesConverted : counts.igraphConverted);
-    else
+        if (!outcome.notes.empty()) ++(tables ? counts.tablesWithNotes : counts.igraphWithNotes);
+    } else
         ++(tables ? counts.tablesFailed : counts.igraphFailed);
     if (options.onCommand) options.onCommand(outcome);
     if (options.keepCommands) record.commands.push_back(std::move(outcome));

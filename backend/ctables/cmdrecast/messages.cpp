@@ -28,6 +28,7 @@ const char* const kHelp =
     "  --report FILE   also write the report as JSON (FILE \"-\": standard output)\n"
     "  --html FILE     also write the report as a review page (one HTML file)\n"
     "  -q, --quiet     only the summary line, no problem lines\n"
+    "  --strict        count a command converted with notes as not converted (exit status)\n"
     "  --diff          write no file; print a unified diff of what --keep-layout would change\n"
     "  --in-place      rewrite each file that changes, keeping its layout and permissions\n"
     "  --backup SUFFIX with --in-place: first keep the original as NAME+SUFFIX\n"
@@ -76,6 +77,19 @@ const char* const kMacroCommandKept =
     "The %s command in this macro body is left as it is: it cannot be converted safely around %s.";
 const char* const kMacroCommentOpen = "/* ";
 const char* const kMacroCommentClose = " */";
+const char* const kTotalsMerged =
+    "Totals %s and %s of %s have become one total %s it: the label and the statistics of %s "
+    "are not shown.";
+const char* const kNestTotalOnOuter =
+    "Total %s of the nest %s > %s has become a total of %s, with the categories of %s under it.";
+const char* const kTotalBesideTotal = "Total %s stands next to total %s and is not shown.";
+const char* const kTotalAloneInDimension =
+    "Total %s was the whole %s dimension: that dimension and the total's label are not shown.";
+const char* const kTotalShowsTermStatistics =
+    "Total %s of %s shows the statistics asked for %s as well as its own.";
+const char* const kTotalsListFillsOther =
+    "Total %s of %s shows the TOTALS statistics of %s, which were asked for total %s.";
+const char* const kStatisticNotShown = "Statistic %s(%s) is not shown in the converted table.";
 }  // namespace msg
 
 namespace {
@@ -111,6 +125,18 @@ std::string FillPlaceholder(const char* format, const std::string& fill) {
     std::string text(format);
     std::string::size_type at = text.find("%s");
     if (at != std::string::npos) text.replace(at, 2, fill);
+    return text;
+}
+
+std::string FillPlaceholders(const char* format, std::initializer_list<std::string> fills) {
+    std::string text(format);
+    std::string::size_type from = 0;
+    for (const std::string& fill : fills) {
+        std::string::size_type at = text.find("%s", from);
+        if (at == std::string::npos) break;
+        text.replace(at, 2, fill);
+        from = at + fill.size();
+    }
     return text;
 }
 

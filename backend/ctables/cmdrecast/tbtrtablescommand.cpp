@@ -1,4 +1,4 @@
-// Lifecycle, error record and warnings of the TABLES command object. The token feed
+// Lifecycle, error record, warnings and notes of the TABLES command object. The token feed
 // itself is in tbtryylex.cpp.
 #include "tbtrtablescommand.h"
 
@@ -15,6 +15,7 @@ void TbTrTablesCommand::SetTokenSequence(std::unique_ptr<KOVATokenSequence> sequ
     m_errorLocation = {0, 0, 0, 0};
     m_errorText.clear();
     m_warnings.clear();
+    m_notes.clear();
 }
 
 void TbTrTablesCommand::SetParseTree(std::unique_ptr<TbTrParseNode> root) {
@@ -49,6 +50,12 @@ bool TbTrTablesCommand::MayStandForSeveral(const std::string& upperName) const {
 }
 
 void TbTrTablesCommand::AddWarning(const std::string& text) { m_warnings.push_back(text); }
+
+void TbTrTablesCommand::AddNote(int line, int column, const std::string& text) {
+    for (const TbTrNote& note : m_notes)
+        if (note.text == text) return;
+    m_notes.push_back({line, column, text});
+}
 
 std::string TbTrTablesCommand::LastWarning() const {
     return m_warnings.empty() ? std::string() : m_warnings.back();

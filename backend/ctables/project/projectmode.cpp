@@ -125,7 +125,7 @@ int RunProject(int argc, char** argv) {
 
     OutputBatch outputs([&](FileReport& file) {
         AddToSummary(report.summary, file);
-        if (!options.quiet && ProblemCount(file) > 0) {
+        if (!options.quiet && ProblemCount(file) + WithNotesCount(file) > 0) {
             progress.Clear();
             std::ostringstream lines;
             WriteProblemLines(lines, file);
@@ -186,7 +186,7 @@ int RunProject(int argc, char** argv) {
 
     WriteSummaryLine(console, report.summary);
     console.flush();
-    int status = ProjectStatus(report.summary);
+    int status = ProjectStatus(report.summary, options.strict);
     if (json && !json->Finish(report)) {
         const std::string& refusal = json->Refusal();
         WriteLines(std::cerr, "cmdrecast: " + (refusal.empty() ? "cannot write the report " + options.reportPath : refusal) + "\n");

@@ -30,7 +30,8 @@ bool IsProjectCommandLine(int argc, char** argv) {
         if (arg == "--output-dir" || arg == "--check" || arg == "--diff" || arg == "--in-place" || arg == "--break-links" ||
             arg == "--backup" || StartsWith(arg, "--backup=") || arg == "--color" || StartsWith(arg, "--color=") ||
             arg == "-j" || arg == "--jobs" ||
-            arg == "--report" || arg == "--html" || arg == "-q" || arg == "--quiet" || StartsWith(arg, "--output-dir=") ||
+            arg == "--report" || arg == "--html" || arg == "-q" || arg == "--quiet" || arg == "--strict" ||
+            StartsWith(arg, "--output-dir=") ||
             StartsWith(arg, "--jobs=") || StartsWith(arg, "--report=") || StartsWith(arg, "--html=") || IsJobsWithCount(arg))
             return true;
     }
@@ -100,6 +101,8 @@ bool ParseProjectOptions(const std::vector<std::string>& args, ProjectOptions& o
             }
         } else if (arg == "-q" || arg == "--quiet") {
             options.quiet = true;
+        } else if (arg == "--strict") {
+            options.strict = true;
         } else if (arg == "--output-dir" || StartsWith(arg, "--output-dir=")) {
             if (!value("--output-dir", text)) return false;
             if (text.empty()) {
@@ -194,5 +197,6 @@ const char* ProjectUsage() {
            "  --report FILE       also write the report as JSON (FILE \"-\": standard output)\n"
            "  --html FILE         also write the report as a review page (one HTML file)\n"
            "  -q, --quiet         only the summary line, no problem lines\n"
+           "  --strict            exit status 1 also when a command converted with notes\n"
            "A PATH is a file, or a folder searched for files ending in .sps in any letter case.\n";
 }

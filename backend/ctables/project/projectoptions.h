@@ -27,6 +27,7 @@ struct ProjectOptions {
     std::string reportPath;      // empty: no report; "-": standard output
     std::string htmlPath;        // empty: no review page
     bool quiet = false;
+    bool strict = false;         // a command converted with notes fails the run's exit status
     std::vector<std::string> paths;
 };
 

@@ -2,15 +2,26 @@
 // annotations jump to the command.
 #include "reporttext.h"
 
+#include <string>
+
 namespace {
 
 const char* KindName(ConvertedKind kind) { return kind == ConvertedKind::kTables ? "TABLES" : "IGRAPH"; }
+
+// Said only where there are some, so that a run without notes reads as it always did.
+std::string WithNotes(int count) {
+    return count > 0 ? " (" + std::to_string(count) + " with notes)" : std::string();
+}
 
 }  // namespace
 
 void WriteProblemLines(std::ostream& out, const FileReport& file) {
     for (const CommandOutcome& command : file.record.commands) {
-        if (command.converted) continue;
+        if (command.converted) {
+            for (const CommandNote& note : command.notes)
+                out << file.input << ':' << note.line << ':' << note.column << ": note: " << note.text << '\n';
+            continue;
+        }
         out << file.input << ':' << command.problemLine << ':' << command.problemColumn << ": "
             << KindName(command.kind) << " not converted";
         // The detail, the last text written; the headline repeats the position.
@@ -28,7 +39,8 @@ void WriteProblemLines(std::ostream& out, const FileReport& file) {
 
 void WriteSummaryLine(std::ostream& out, const ProjectSummary& summary) {
     out << summary.files << (summary.files == 1 ? " file" : " files") << ": TABLES " << summary.tablesConverted
-        << " converted, " << summary.tablesFailed << " not converted; IGRAPH " << summary.igraphConverted
-        << " converted, " << summary.igraphFailed << " not converted; " << summary.stopped << " stopped; "
-        << summary.errors << " in error\n";
+        << " converted" << WithNotes(summary.tablesWithNotes) << ", " << summary.tablesFailed
+        << " not converted; IGRAPH " << summary.igraphConverted << " converted" << WithNotes(summary.igraphWithNotes)
+        << ", " << summary.igraphFailed << " not converted; " << summary.stopped << " stopped; " << summary.errors
+        << " in error\n";
 }

@@ -10,6 +10,8 @@ DEFINE freq (x=!TOKENS(1))
 /*  *. */
 /* COMMENT -- End commenting out TABLES command. */
 /* COMMENT -- Begin CTABLES command. */
+/* *****Total t2 of !x shows the statistics asked for !x as well as its own. */
+/* *****Total t1 of a3 shows the TOTALS statistics of !x, which were asked for total t2. */
 CTABLES
   /MRSETS COUNTDUPLICATES=YES
   /FORMAT EMPTY=BLANK
