@@ -13,6 +13,7 @@
 
 #include "atomicfile/atomicfile.h"
 #include "converter.h"
+#include "diffpath.h"
 #include "hostcompat/filenames.h"
 #include "inplacefile.h"
 #include "samefile.h"
@@ -54,7 +55,12 @@ FileReport CompareWithInput(FileReport report, std::ifstream& input, const FileJ
     if (report.record.stopped) report.status = FileStatus::kStopped;
     if (!report.changed) return report;
     if (job.mode == OutputMode::kDiff) {
-        report.diff = UnifiedDiff(report.input, original, bytes);
+        std::string name;
+        if (!DiffPath(report.input, job.currentFolder, name) || name.empty()) {
+            report.changed = false;
+            return Failed(std::move(report), "is not below the current folder; a diff cannot name it");
+        }
+        report.diff = UnifiedDiff(name, original, bytes);
     } else if (report.record.stopped) {
         report.changed = false;  // left as it is: its rest was not converted
     } else {

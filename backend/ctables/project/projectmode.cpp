@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "atomicfile/atomicfile.h"
+#include "diffpath.h"
 #include "filefinder.h"
 #include "hostcompat/consoletext.h"
 #include "hostcompat/mbcs.h"
@@ -78,6 +79,17 @@ int RunProject(int argc, char** argv) {
             return UsageError("the output folder " + options.outputDir + " is inside the input folder " + folder +
                               "; a later run would take the converted files for inputs");
     }
+    std::string currentFolder;
+    if (options.mode == OutputMode::kDiff) {
+        // The headers name each file relative to the current folder, where git apply and
+        // patch -p1 will run.
+        currentFolder = CurrentFolder();
+        for (const std::string& path : options.paths) {
+            std::string clean;
+            if (!path.empty() && !DiffPath(path, currentFolder, clean))
+                return UsageError(path + " is not below the current folder; a diff names its files relative to it");
+        }
+    }
     unsigned jobs = options.jobs != 0 ? options.jobs : ProcessorCount();
 
     // Files are planned as they are found, so that memory stays flat however large the tree,
@@ -107,6 +119,7 @@ int RunProject(int argc, char** argv) {
     job.mode = options.mode;
     job.keepLayout = options.keepLayout;
     job.backupSuffix = options.backupSuffix;
+    job.currentFolder = currentFolder;
     // Only converted outputs are staged for a batch flush; the other modes write nothing or
     // rewrite in place one by one.
     const bool staging = options.mode == OutputMode::kConvert;

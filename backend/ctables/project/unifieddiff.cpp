@@ -125,6 +125,38 @@ void AppendRange(std::string& out, char sign, std::size_t start, std::size_t cou
 
 constexpr std::size_t kContext = 3;
 
+// A name a header cannot carry as it stands (a control byte such as a line feed or a tab, a
+// backslash or a double quote) is quoted as git quotes it, which git apply and patch both read:
+// "a/n/new\nline.sps". Otherwise a tab ends a name that holds a blank, as patch reads names up
+// to white space.
+std::string HeaderName(const char* side, const std::string& name) {
+    const bool quoted = std::any_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F || c == '"' || c == '\\';
+    });
+    if (!quoted) return side + name + (name.find(' ') != std::string::npos ? "\t\n" : "\n");
+    std::string out = "\"";
+    out += side;
+    for (char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 7 && byte <= 13) {  // bell to carriage return: by their letters
+            out += '\\';
+            out += "abtnvfr"[byte - 7];
+        } else if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            out += '\\';
+            out += static_cast<char>('0' + (byte >> 6));
+            out += static_cast<char>('0' + ((byte >> 3) & 7));
+            out += static_cast<char>('0' + (byte & 7));
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"\n";
+}
+
 }  // namespace
 
 std::string UnifiedDiff(const std::string& name, const std::string& before, const std::string& after) {
@@ -138,9 +170,7 @@ std::string UnifiedDiff(const std::string& name, const std::string& before, cons
         atA[i + 1] = atA[i] + (ops[i] != Op::kInsert);
         atB[i + 1] = atB[i] + (ops[i] != Op::kDelete);
     }
-    // A tab ends a name that holds a blank, as patch reads names up to white space otherwise.
-    const std::string end = name.find_first_of(" \t") != std::string::npos ? "\t\n" : "\n";
-    std::string out = "--- a/" + name + end + "+++ b/" + name + end;
+    std::string out = "--- " + HeaderName("a/", name) + "+++ " + HeaderName("b/", name);
     std::size_t i = 0;
     while (i < ops.size()) {
         while (i < ops.size() && ops[i] == Op::kKeep) ++i;

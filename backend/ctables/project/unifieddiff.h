@@ -5,7 +5,9 @@
 #include <string>
 
 // The diff that turns before into after, or an empty text when they are equal. Lines keep their
-// own line ends; a last line without one is followed by "\ No newline at end of file".
+// own line ends; a last line without one is followed by "\ No newline at end of file". name is
+// the path both headers give (DiffPath); one holding a control byte, a backslash or a double
+// quote is quoted as git quotes it.
 std::string UnifiedDiff(const std::string& name, const std::string& before, const std::string& after);
 
 // The diff with terminal colours: headers bold, removed lines red, added lines green, hunk
