@@ -48,6 +48,8 @@ void SetBinaryOutput() {
 // stays open until then (not on Linux) an open file too.
 constexpr std::size_t kAheadPerWorker = 4;
 constexpr std::size_t kAhead = 32;
+// Beyond this many workers a larger window only costs memory (a -j far above the processors).
+constexpr unsigned kMostWorkersAhead = 256;
 #ifdef __linux__
 constexpr std::size_t kStagedAhead = 512;
 #else
@@ -124,7 +126,8 @@ int RunProject(int argc, char** argv) {
     // rewrite in place one by one.
     const bool staging = options.mode == OutputMode::kConvert;
     // Slot i % ahead holds file i from its planning until it is delivered.
-    const std::size_t ahead = staging ? kStagedAhead : std::max(kAhead, kAheadPerWorker * jobs);
+    const std::size_t ahead =
+        staging ? kStagedAhead : std::max(kAhead, kAheadPerWorker * std::min(jobs, kMostWorkersAhead));
     std::vector<PlannedFile> planned(ahead);
     std::vector<std::unique_ptr<FileReport>> results(ahead);
     std::vector<std::unique_ptr<atomicfile::AtomicFile>> staged(ahead);
@@ -155,7 +158,7 @@ int RunProject(int argc, char** argv) {
             if (page) page->Add(entry);
         }
     });
-    RunOrderedTaken(
+    const WorkThreads threads = RunOrderedTaken(
         [&](std::size_t i) {
             PlannedFile& slot = planned[i % ahead];
             if (!search) {
@@ -195,6 +198,14 @@ int RunProject(int argc, char** argv) {
         ahead);
     outputs.Finish();
     progress.Clear();
+    if (threads.refused) {
+        console.flush();
+        if (threads.started == 0)
+            std::cerr << "cmdrecast: no worker thread could be started; the files were converted one after another\n";
+        else
+            std::cerr << "cmdrecast: the system granted only " << threads.started
+                      << " worker threads; the run went on with them\n";
+    }
 
     WriteSummaryLine(console, report.summary);
     console.flush();
