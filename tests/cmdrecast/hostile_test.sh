@@ -58,5 +58,38 @@ else
     echo "(the process-limit cases need root, to run them as an ordinary user: skipped)"
 fi
 
+# Standard output that cannot be written: a message with the reason and status 1, whatever goes
+# there (the diff, the console lines, the report).
+tree out
+for args in "--diff out" "--check out" "--check -q out" "--check --report - out"; do
+    "$program" $args >/dev/full 2>full.err
+    status=$?
+    [ $status = 1 ] || say "$args > /dev/full: status $status"
+    grep -qx 'cmdrecast: cannot write to standard output: No space left on device' full.err ||
+        say "$args > /dev/full: no message ($(tail -1 full.err))"
+done
+"$program" --diff out >&- 2>closed.err
+status=$?
+[ $status = 1 ] || say "--diff with standard output closed: status $status"
+grep -qx 'cmdrecast: cannot write to standard output: Bad file descriptor' closed.err ||
+    say "--diff with standard output closed: no message ($(tail -1 closed.err))"
+# Closed, it is not taken over by a file the run writes: the rewritten files hold no console line.
+tree closed
+printf 'TABLES /TABLE = (.\n' >closed/bad.sps
+"$program" --in-place closed >&- 2>/dev/null
+grep -l 'TABLES not converted\|files: ' closed/* >/dev/null && say "--in-place with standard output closed wrote its lines into a file"
+
+# A disk that fills up under the diff (a small file system of its own, where one can be made).
+if unshare -m true 2>/dev/null; then
+    mkdir -p small
+    unshare -m bash -c "mount -t tmpfs -o size=4k tmpfs small && '$program' --diff out >small/m.diff 2>small.err
+        echo \$? >small.status" 2>/dev/null
+    [ "$(cat small.status 2>/dev/null)" = 1 ] || say "--diff onto a full disk: status $(cat small.status 2>/dev/null)"
+    grep -qx 'cmdrecast: cannot write to standard output: No space left on device' small.err ||
+        say "--diff onto a full disk: no message ($(tail -1 small.err))"
+else
+    echo "(no mount namespace for a small file system: the full-disk case is skipped)"
+fi
+
 [ $fail = 0 ] && echo "ok: the project mode copes with refused threads and failing writes"
 exit $fail

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <system_error>
 
 #include "atomicfile/atomicfile.h"
 #include "diffpath.h"
@@ -24,6 +25,7 @@
 #include "reportstream.h"
 #include "reporttext.h"
 #include "reviewoutput.h"
+#include "standardstreams.h"
 #include "unifieddiff.h"
 #include "workerthreads.h"
 
@@ -70,6 +72,7 @@ int UsageError(const std::string& reason) {
 }  // namespace
 
 int RunProject(int argc, char** argv) {
+    HoldClosedStandardStreams();
     EnableLocale();
     ProjectOptions options;
     std::string error;
@@ -146,10 +149,13 @@ int RunProject(int argc, char** argv) {
             WriteProblemLines(lines, file);
             WriteLines(console, lines.str());
             console.flush();
+            CheckStandardOutput();
         }
         if (!file.diff.empty()) {
             progress.Clear();
-            std::cout << (colour ? ColouredDiff(file.diff) : file.diff) << std::flush;
+            // Once standard output has failed, the rest of the diff is not worth making.
+            if (CheckStandardOutput() == 0) std::cout << (colour ? ColouredDiff(file.diff) : file.diff) << std::flush;
+            CheckStandardOutput();
             file.diff = std::string();
         }
         if (json || page) {
@@ -209,13 +215,21 @@ int RunProject(int argc, char** argv) {
 
     WriteSummaryLine(console, report.summary);
     console.flush();
+    CheckStandardOutput();
     int status = ProjectStatus(report.summary);
-    if (json && !json->Finish(report)) {
+    // A report on standard output that fails is told as standard output's failure, below.
+    if (json && !json->Finish(report) && options.reportPath != "-") {
         WriteLines(std::cerr, "cmdrecast: cannot write the report " + options.reportPath + "\n");
         status = 1;
     }
     if (page && !page->Finish(BuildReportJson(report))) {
         WriteLines(std::cerr, "cmdrecast: cannot write the review page " + options.htmlPath + "\n");
+        status = 1;
+    }
+    // The diff, the report or the console lines there: a failed write must not pass for a
+    // complete one.
+    if (const int error = FlushStandardOutput()) {
+        std::cerr << "cmdrecast: cannot write to standard output: " << std::generic_category().message(error) << std::endl;
         status = 1;
     }
     return status;

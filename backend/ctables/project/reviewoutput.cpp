@@ -14,6 +14,7 @@
 #include "atomicfile/durablebatch.h"
 #include "hostcompat/consoletext.h"
 #include "hostcompat/filenames.h"
+#include "standardstreams.h"
 
 namespace fs = std::filesystem;
 
@@ -85,7 +86,7 @@ bool ReviewOutput::Finish(const nlohmann::json& report) {
         std::ostringstream page;
         if (!m_stream.WriteSinglePage(report, page)) return false;
         hostcompat::WriteNames(std::cout, page.str(), hostcompat::StreamForm::Utf8);
-        return static_cast<bool>(std::cout.flush());
+        return CheckStandardOutput() == 0 && FlushStandardOutput() == 0;
     }
     const bool split = m_stream.Commands() > kSplitReviewCommands;
     if (split) {
