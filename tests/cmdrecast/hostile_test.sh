@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The project mode on a machine that refuses: threads the system will not start, standard
-# output or a report that cannot be written. Each run must end with a message and a status that
+# The project mode against hostile trials: threads the system will not start, standard output
+# that cannot be written, one folder given under two spellings. Each run must end with a message and a status that
 # say what happened, never an abort or a silent truncation.
 set -u
 program=$1
@@ -57,6 +57,17 @@ if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
 else
     echo "(the process-limit cases need root, to run them as an ordinary user: skipped)"
 fi
+
+# One folder given twice under two spellings: each file rewritten and counted once.
+tree twice
+cp -a twice twice.before
+"$program" --in-place twice ./twice/ >twice.out 2>&1
+[ "$(tail -1 twice.out)" = "20 files: TABLES 20 converted, 0 not converted; IGRAPH 0 converted, 0 not converted; 0 stopped; 0 in error" ] ||
+    say "--in-place twice ./twice/: $(tail -1 twice.out)"
+for f in twice.before/*.sps; do
+    "$program" --keep-layout "$f" once.sps >/dev/null 2>&1
+    cmp -s once.sps "twice/${f#twice.before/}" || say "--in-place twice ./twice/: ${f#twice.before/} is not converted exactly once"
+done
 
 # Standard output that cannot be written: a message with the reason and status 1, whatever goes
 # there (the diff, the console lines, the report).

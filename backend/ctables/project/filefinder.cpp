@@ -6,11 +6,15 @@
 #include "filefinder.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
+#include <system_error>
 #include <utility>
 
 #include "folderentries.h"
 #include "hostcompat/filenames.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -23,6 +27,21 @@ std::string Join(const std::string& folder, const std::string& name) {
 }
 
 std::string FolderError(const std::string& reason) { return "cannot read folder: " + reason; }
+
+// The identities of what path leads to and of every folder above it, in its resolved form.
+std::vector<FileIdentity> IdentitiesUp(const std::string& path) {
+    std::vector<FileIdentity> identities;
+    std::error_code ec;
+    fs::path at = fs::canonical(hostcompat::SystemPath(path), ec);
+    if (ec) return identities;
+    for (;;) {
+        FileIdentity identity;
+        if (IdentityOf(hostcompat::NameOf(at), identity)) identities.push_back(identity);
+        if (!at.has_relative_path()) break;
+        at = at.parent_path();
+    }
+    return identities;
+}
 
 }  // namespace
 
@@ -138,6 +157,20 @@ struct SyntaxFileSearch::Source {
     }
 };
 
+bool ArgumentsOverlap(const std::vector<std::string>& paths) {
+    if (paths.size() < 2) return false;
+    std::vector<std::vector<FileIdentity>> up;
+    for (const std::string& path : paths) up.push_back(IdentitiesUp(path));
+    for (std::size_t i = 0; i < up.size(); ++i) {
+        if (up[i].empty()) continue;
+        for (std::size_t j = 0; j < up.size(); ++j) {
+            if (i != j && !up[j].empty() && std::find(up[i].begin(), up[i].end(), up[j].front()) != up[i].end())
+                return true;
+        }
+    }
+    return false;
+}
+
 SyntaxFileSearch::SyntaxFileSearch(const std::vector<std::string>& paths) {
     auto arguments = std::make_unique<Source>();
     for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -157,6 +190,7 @@ SyntaxFileSearch::SyntaxFileSearch(const std::vector<std::string>& paths) {
     std::stable_sort(arguments->files.begin(), arguments->files.end(),
                      [](const auto& a, const auto& b) { return a.first.path < b.first.path; });
     m_sources.push_back(std::move(arguments));
+    m_byIdentity = ArgumentsOverlap(paths);
     for (auto& source : m_sources) source->Advance();
 }
 
@@ -172,11 +206,17 @@ bool SyntaxFileSearch::Next(FoundFile& file) {
                 first = source.get();
         }
         if (first == nullptr) return false;
+        const std::size_t argument = first->headArgument;
         file = std::move(first->head);
         first->Advance();
         if (m_any && file.path == m_last) continue;
         m_last = file.path;
         m_any = true;
+        FileIdentity identity;
+        if (m_byIdentity && file.error.empty() && IdentityOf(file.path, identity)) {
+            const auto given = m_given.emplace(identity, argument);
+            if (!given.second && given.first->second != argument) continue;  // found again through another argument
+        }
         return true;
     }
 }

@@ -102,7 +102,8 @@ int RunProject(int argc, char** argv) {
     const std::string outputDir = options.mode == OutputMode::kConvert ? options.outputDir : "";
     std::unique_ptr<SyntaxFileSearch> search;
     std::vector<PlannedFile> held;
-    if (outputDir.empty() || OutputsPlannableOneByOne(options.paths, outputDir))
+    // Where arguments overlap, files are told apart by identity, taken before anything is rewritten.
+    if ((outputDir.empty() || OutputsPlannableOneByOne(options.paths, outputDir)) && !ArgumentsOverlap(options.paths))
         search = std::make_unique<SyntaxFileSearch>(options.paths);
     else
         held = PlanOutputs(FindSyntaxFiles(options.paths), outputDir);
