@@ -84,6 +84,10 @@ int RunProject(int argc, char** argv) {
             return UsageError("the output folder " + options.outputDir + " is inside the input folder " + folder +
                               "; a later run would take the converted files for inputs");
     }
+    // No output may fall on an input, whatever its name: refused before anything is written.
+    std::string overInput = OutputOverInput(options.paths, options.reportPath, options.htmlPath,
+                                            options.htmlPath.empty() ? std::string() : ReviewPageFolder(options.htmlPath));
+    if (!overInput.empty()) return UsageError(overInput);
     std::string currentFolder;
     if (options.mode == OutputMode::kDiff) {
         // The headers name each file relative to the current folder, where git apply and
@@ -107,6 +111,8 @@ int RunProject(int argc, char** argv) {
         search = std::make_unique<SyntaxFileSearch>(options.paths);
     else
         held = PlanOutputs(FindSyntaxFiles(options.paths), outputDir);
+    overInput = OutputOverInput(held);
+    if (!overInput.empty()) return UsageError(overInput);
     const std::size_t heldCount = held.size();
 
     // With the report or the diff on standard output, the console lines move to standard error.

@@ -77,6 +77,10 @@ std::string FilesFolderName(const std::string& path) {
 
 }  // namespace
 
+std::string ReviewPageFolder(const std::string& path) {
+    return hostcompat::NameOf(fs::u8path(path).parent_path() / fs::u8path(FilesFolderName(path)));
+}
+
 ReviewOutput::ReviewOutput(std::string path)
     : m_path(std::move(path)), m_folder(FilesFolderName(m_path)), m_stream(m_folder) {}
 
@@ -90,7 +94,7 @@ bool ReviewOutput::Finish(const nlohmann::json& report) {
     }
     const bool split = m_stream.Commands() > kSplitReviewCommands;
     if (split) {
-        const fs::path folder = fs::u8path(m_path).parent_path() / fs::u8path(m_folder);
+        const fs::path folder = fs::u8path(ReviewPageFolder(m_path));
         if (hostcompat::CreateFolders(hostcompat::NameOf(folder)) != 0) return false;
         std::vector<std::unique_ptr<atomicfile::AtomicFile>> pages;
         std::vector<std::string> targets;
