@@ -217,7 +217,8 @@ int RunProject(int argc, char** argv) {
             std::cerr << "cmdrecast: no worker thread could be started; the files were converted one after another\n";
         else
             std::cerr << "cmdrecast: the system granted only " << threads.started
-                      << " worker threads; the run went on with them\n";
+                      << (threads.started == 1 ? " worker thread; the run went on with it\n"
+                                                : " worker threads; the run went on with them\n");
     }
 
     WriteSummaryLine(console, report.summary);
