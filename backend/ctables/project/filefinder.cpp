@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -159,14 +160,17 @@ struct SyntaxFileSearch::Source {
 
 bool ArgumentsOverlap(const std::vector<std::string>& paths) {
     if (paths.size() < 2) return false;
+    // Each argument's own identity, then every argument's folders above it looked up among them:
+    // a shell's glob may give thousands of arguments.
     std::vector<std::vector<FileIdentity>> up;
-    for (const std::string& path : paths) up.push_back(IdentitiesUp(path));
-    for (std::size_t i = 0; i < up.size(); ++i) {
-        if (up[i].empty()) continue;
-        for (std::size_t j = 0; j < up.size(); ++j) {
-            if (i != j && !up[j].empty() && std::find(up[i].begin(), up[i].end(), up[j].front()) != up[i].end())
-                return true;
-        }
+    std::set<FileIdentity> arguments;
+    for (const std::string& path : paths) {
+        up.push_back(IdentitiesUp(path));
+        if (!up.back().empty() && !arguments.insert(up.back().front()).second) return true;  // given twice
+    }
+    for (const std::vector<FileIdentity>& identities : up) {
+        for (std::size_t i = 1; i < identities.size(); ++i)
+            if (arguments.count(identities[i]) != 0) return true;
     }
     return false;
 }
