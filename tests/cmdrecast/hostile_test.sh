@@ -10,6 +10,9 @@ cd "$work" || exit 1
 chmod 755 "$work"
 fail=0
 say() { echo "--- $*"; fail=1; }
+# The leak checker of a sanitized build starts a thread of its own at the end, which neither a
+# count of threads nor a process limit leaves room for.
+nolsan="ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 tree() {  # tree NAME: 20 files, each with a TABLES command
     rm -rf "$1" && mkdir -p "$1"
@@ -29,7 +32,7 @@ converted many || say "-j 40000 on 20 files: not every file rewritten"
 [ ! -s many.err ] || say "-j 40000 on 20 files: said $(head -1 many.err)"
 if command -v strace >/dev/null; then
     tree traced
-    strace -f -qq -e trace=clone,clone3 -o clones.log "$program" --check -j 40000 traced >/dev/null 2>&1
+    env "$nolsan" strace -f -qq -e trace=clone,clone3 -o clones.log "$program" --check -j 40000 traced >/dev/null 2>&1
     threads=$(grep -c 'clone' clones.log)
     [ "$threads" -le 20 ] || say "-j 40000 on 20 files started $threads threads"
 fi
@@ -42,7 +45,7 @@ if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
     for limit in 3 1; do
         tree "limited$limit"
         chmod -R a+rwX "limited$limit"
-        as_user "ulimit -u $limit; exec '$program' --in-place -j 8 --report limited$limit.json limited$limit" \
+        as_user "ulimit -u $limit; exec env '$nolsan' '$program' --in-place -j 8 --report limited$limit.json limited$limit" \
             >"limited$limit.out" 2>"limited$limit.err"
         status=$?
         [ $status = 0 ] || say "limited to $limit processes: status $status: $(head -3 "limited$limit.err")"
