@@ -3,9 +3,9 @@
 // The diff and in-place modes hold the file and its layout-keeping output in memory.
 #include "projectfile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
