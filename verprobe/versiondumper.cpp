@@ -53,7 +53,8 @@ void PrintStringBlocks(void* block, std::FILE* out) {
             std::uint32_t length = 0;
             // An empty value may point at the block's very end, where no terminator follows.
             if (versionapi::QueryValue(block, path, &value, &length))
-                std::fprintf(out, messages::kStringValue, name, length == 0 ? "" : static_cast<const char*>(value));
+                std::fprintf(out, messages::kStringValue, name,
+                             length == 0 ? "" : static_cast<const char*>(value));
         }
     }
 }

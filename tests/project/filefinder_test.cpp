@@ -91,7 +91,8 @@ TEST_F(FileFinderTest, OverlappingArgumentsGiveEachFileOnceByIdentity) {
     const std::string dotted = m_root + "/./S/";
     const std::vector<std::string> paths =
         Paths(FindSyntaxFiles({Path("S"), dotted, Path("S/sub/../a.sps"), Path("L"), Path("T")}));
-    EXPECT_EQ(paths, (std::vector<std::string>{dotted + "a.sps", dotted + "sub/b.sps", Path("T/c.sps"), Path("T/d.sps")}));
+    EXPECT_EQ(paths, (std::vector<std::string>{dotted + "a.sps", dotted + "sub/b.sps",
+                                               Path("T/c.sps"), Path("T/d.sps")}));
     EXPECT_EQ(Paths(FindSyntaxFiles({Path("S/a.sps"), Path("T")})),
               (std::vector<std::string>{Path("S/a.sps"), Path("T/c.sps"), Path("T/d.sps")}));
 }

@@ -1,5 +1,7 @@
 // Ordered delivery under uneven worker timing: each task runs once, results come back in
 // task order, and a delivered result is complete (the threads part is run under ThreadSanitizer).
+#include "orderedwork.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,8 +11,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "orderedwork.h"
 
 TEST(OrderedWork, DeliversEveryTaskOnceInOrderWhateverFinishesFirst) {
     for (unsigned jobs : {1u, 2u, 8u, 64u}) {
@@ -124,13 +124,14 @@ TEST(OrderedWork, NeverMoreThreadsThanTasks) {
             std::lock_guard<std::mutex> lock(mutex);
             threads.insert(std::this_thread::get_id());
         };
-        const WorkThreads counted = RunOrdered(count, 40000, work, [](std::size_t) {}, nullptr);
+        const WorkThreads counted = RunOrdered(
+            count, 40000, work, [](std::size_t) {}, nullptr);
         EXPECT_LE(counted.started, count);
         EXPECT_FALSE(counted.refused);
         EXPECT_LE(threads.size(), count);
         threads.clear();
-        const WorkThreads taken =
-            RunOrderedTaken([&](std::size_t i) { return i < count; }, 40000, work, [](std::size_t) {}, nullptr, 1024);
+        const WorkThreads taken = RunOrderedTaken([&](std::size_t i) { return i < count; }, 40000,
+                                                  work, [](std::size_t) {}, nullptr, 1024);
         EXPECT_LE(taken.started, count);
         EXPECT_GE(taken.started, 1u);
         EXPECT_LE(threads.size(), count);

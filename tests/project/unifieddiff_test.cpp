@@ -1,11 +1,11 @@
 // The unified diff writer: hunk ranges and context, line ends kept, missing last line ends.
 // That patch turns the input into the output is checked end to end (tests/cmdrecast/diff_test.sh).
+#include "unifieddiff.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "unifieddiff.h"
 
 namespace {
 
@@ -80,8 +80,10 @@ TEST(UnifiedDiff, AwkwardNamesAreQuotedAsGitQuotesThem) {
 // With kept spans only the rest is compared; the diff of these texts is the same either way,
 // and spans that are not kept (wrong, crossing, off a line start) are ignored.
 TEST(UnifiedDiff, KeptSpansGiveTheSameDiff) {
-    const std::string before = Numbered(1, 8) + "T1\n" + Numbered(10, 20) + "T2\n" + Numbered(22, 30);
-    const std::string after = Numbered(1, 8) + "C1\nC1\n" + Numbered(10, 20) + "C2\n" + Numbered(22, 30);
+    const std::string before =
+        Numbered(1, 8) + "T1\n" + Numbered(10, 20) + "T2\n" + Numbered(22, 30);
+    const std::string after =
+        Numbered(1, 8) + "C1\nC1\n" + Numbered(10, 20) + "C2\n" + Numbered(22, 30);
     const std::size_t t1 = before.find("T1"), t2 = before.find("T2"), c2 = after.find("C2");
     const std::string plain = UnifiedDiff("a", before, after);
     const std::vector<std::vector<KeptSpan>> lists = {

@@ -133,7 +133,8 @@ TEST(DamagedFile, NoValueOutsideTheBlockWhateverByteIsDamaged) {
                 // An empty value reads nothing; an empty text may come from outside the block.
                 if (length == 0) {
                     if (path[1] == 'S') {
-                        EXPECT_STREQ(static_cast<const char*>(value), "") << path << " with byte " << at;
+                        EXPECT_STREQ(static_cast<const char*>(value), "")
+                            << path << " with byte " << at;
                     }
                     continue;
                 }

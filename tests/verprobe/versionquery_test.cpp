@@ -126,7 +126,8 @@ TEST(ValueQuery, EmptyTextAtTheBlocksEndIsEmpty) {
     const Bytes original = *block;
     void* value = nullptr;
     std::uint32_t length = 99;
-    ASSERT_TRUE(versionapi::QueryValue(block->data(), "\\StringFileInfo\\040904E4\\ProductName", &value, &length));
+    ASSERT_TRUE(versionapi::QueryValue(block->data(), "\\StringFileInfo\\040904E4\\ProductName",
+                                       &value, &length));
     EXPECT_EQ(length, 0u);
     EXPECT_STREQ(static_cast<const char*>(value), "");
     const auto* at = static_cast<const std::uint8_t*>(value);

@@ -12,8 +12,12 @@ bool SameFile(const char* a, const char* b);
 struct FileIdentity {
     unsigned long long device = 0;
     unsigned long long index = 0;
-    bool operator<(const FileIdentity& other) const { return std::tie(device, index) < std::tie(other.device, other.index); }
-    bool operator==(const FileIdentity& other) const { return device == other.device && index == other.index; }
+    bool operator<(const FileIdentity& other) const {
+        return std::tie(device, index) < std::tie(other.device, other.index);
+    }
+    bool operator==(const FileIdentity& other) const {
+        return device == other.device && index == other.index;
+    }
 };
 
 // The identity of the file or folder path names, links followed; false when it cannot be told.

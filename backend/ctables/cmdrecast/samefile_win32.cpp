@@ -32,6 +32,7 @@ bool IdentityOf(const std::string& path, FileIdentity& identity) {
     BY_HANDLE_FILE_INFORMATION info;
     if (!ReadIdentity(path.c_str(), info)) return false;
     identity.device = info.dwVolumeSerialNumber;
-    identity.index = static_cast<unsigned long long>(info.nFileIndexHigh) << 32 | info.nFileIndexLow;
+    identity.index =
+        static_cast<unsigned long long>(info.nFileIndexHigh) << 32 | info.nFileIndexLow;
     return true;
 }

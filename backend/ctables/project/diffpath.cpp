@@ -36,13 +36,15 @@ std::string CurrentFolder() {
 
 bool DiffPath(const std::string& path, const std::string& folder, std::string& clean) {
     const fs::path given = fs::u8path(path);
-    if (!given.has_root_name() && !given.has_root_directory()) return Joined(given.lexically_normal(), clean);
+    if (!given.has_root_name() && !given.has_root_directory())
+        return Joined(given.lexically_normal(), clean);
     if (folder.empty()) return false;
     std::error_code ec;
     const fs::path base = fs::u8path(folder);
     const fs::path full = fs::absolute(given, ec);
     if (ec) return false;
-    if (Joined(full.lexically_normal().lexically_relative(base.lexically_normal()), clean)) return true;
+    if (Joined(full.lexically_normal().lexically_relative(base.lexically_normal()), clean))
+        return true;
     const fs::path resolved = fs::weakly_canonical(full, ec);
     if (ec) return false;
     const fs::path resolvedBase = fs::weakly_canonical(base, ec);

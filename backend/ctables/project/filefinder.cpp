@@ -166,7 +166,8 @@ bool ArgumentsOverlap(const std::vector<std::string>& paths) {
     std::set<FileIdentity> arguments;
     for (const std::string& path : paths) {
         up.push_back(IdentitiesUp(path));
-        if (!up.back().empty() && !arguments.insert(up.back().front()).second) return true;  // given twice
+        if (!up.back().empty() && !arguments.insert(up.back().front()).second)
+            return true;  // given twice
     }
     for (const std::vector<FileIdentity>& identities : up) {
         for (std::size_t i = 1; i < identities.size(); ++i)
@@ -219,7 +220,8 @@ bool SyntaxFileSearch::Next(FoundFile& file) {
         FileIdentity identity;
         if (m_byIdentity && file.error.empty() && IdentityOf(file.path, identity)) {
             const auto given = m_given.emplace(identity, argument);
-            if (!given.second && given.first->second != argument) continue;  // found again through another argument
+            if (!given.second && given.first->second != argument)
+                continue;  // found again through another argument
         }
         return true;
     }

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,7 +38,7 @@ private:
     std::vector<std::unique_ptr<Source>> m_sources;
     std::string m_last;  // path given last, to give each path once
     bool m_any = false;
-    bool m_byIdentity = false;          // the arguments overlap
+    bool m_byIdentity = false;                    // the arguments overlap
     std::map<FileIdentity, std::size_t> m_given;  // then: each file given so far, by argument
 };
 

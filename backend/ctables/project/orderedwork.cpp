@@ -20,8 +20,10 @@ constexpr std::size_t kWakeRun = 16;
 namespace {
 
 // No worker thread could be started: the calling thread takes, runs and delivers each task.
-void RunHere(const std::function<bool(std::size_t)>& take, const std::function<void(std::size_t)>& work,
-             const std::function<void(std::size_t)>& deliver, const std::function<void(const WorkProgress&)>& tick) {
+void RunHere(const std::function<bool(std::size_t)>& take,
+             const std::function<void(std::size_t)>& work,
+             const std::function<void(std::size_t)>& deliver,
+             const std::function<void(const WorkProgress&)>& tick) {
     std::size_t i = 0;
     for (; take(i); ++i) {
         work(i);
@@ -34,8 +36,10 @@ void RunHere(const std::function<bool(std::size_t)>& take, const std::function<v
 }  // namespace
 
 WorkThreads RunOrderedTaken(const std::function<bool(std::size_t)>& take, unsigned jobs,
-                            const std::function<void(std::size_t)>& work, const std::function<void(std::size_t)>& deliver,
-                            const std::function<void(const WorkProgress&)>& tick, std::size_t window) {
+                            const std::function<void(std::size_t)>& work,
+                            const std::function<void(std::size_t)>& deliver,
+                            const std::function<void(const WorkProgress&)>& tick,
+                            std::size_t window) {
     Monitor monitor;
     std::vector<char> done(window, 0);
     std::size_t taken = 0;    // tasks taken
@@ -154,13 +158,14 @@ WorkThreads RunOrderedTaken(const std::function<bool(std::size_t)>& take, unsign
     return WorkThreads{static_cast<unsigned>(threads.Count()), refused};
 }
 
-WorkThreads RunOrdered(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work,
+WorkThreads RunOrdered(std::size_t count, unsigned jobs,
+                       const std::function<void(std::size_t)>& work,
                        const std::function<void(std::size_t)>& deliver,
                        const std::function<void(const WorkProgress&)>& tick, std::size_t window) {
     if (count == 0) return WorkThreads{};
     std::function<void(const WorkProgress&)> counted;
     if (tick) counted = [&](const WorkProgress& p) { tick(WorkProgress{p.done, count, true}); };
     const auto threads = static_cast<unsigned>(std::min<std::size_t>(std::max(jobs, 1u), count));
-    return RunOrderedTaken([&](std::size_t i) { return i < count; }, threads, work, deliver, counted,
-                           window != 0 ? std::min(window, count) : count);
+    return RunOrderedTaken([&](std::size_t i) { return i < count; }, threads, work, deliver,
+                           counted, window != 0 ? std::min(window, count) : count);
 }

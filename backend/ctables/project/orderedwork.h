@@ -24,14 +24,18 @@ struct WorkProgress {
 // thread a few times a second while it waits (may be empty). work must not throw. window, when
 // not 0, bounds how far the workers run ahead: task i starts only once fewer than window tasks
 // before it wait to be delivered (or are being delivered).
-WorkThreads RunOrdered(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work,
-                const std::function<void(std::size_t)>& deliver,
-                const std::function<void(const WorkProgress&)>& tick, std::size_t window = 0);
+WorkThreads RunOrdered(std::size_t count, unsigned jobs,
+                       const std::function<void(std::size_t)>& work,
+                       const std::function<void(std::size_t)>& deliver,
+                       const std::function<void(const WorkProgress&)>& tick,
+                       std::size_t window = 0);
 
 // The same for tasks not counted beforehand: take(i) is called for i = 0, 1, ... just before
 // task i would start, one call at a time, until it returns false (there is no task i). window
 // must not be 0; a task's results may live in slot i % window, which is free again once it is
 // delivered. A thread is started for each task taken until there are jobs of them.
 WorkThreads RunOrderedTaken(const std::function<bool(std::size_t)>& take, unsigned jobs,
-                     const std::function<void(std::size_t)>& work, const std::function<void(std::size_t)>& deliver,
-                     const std::function<void(const WorkProgress&)>& tick, std::size_t window);
+                            const std::function<void(std::size_t)>& work,
+                            const std::function<void(std::size_t)>& deliver,
+                            const std::function<void(const WorkProgress&)>& tick,
+                            std::size_t window);

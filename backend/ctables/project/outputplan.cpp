@@ -53,7 +53,9 @@ bool AnyLinkBelow(const std::string& folder) {
         if (entry.folder && AnyLinkBelow(prefix + entry.name)) return true;
         // A file with a second name may be an input under another name.
         std::error_code ec;
-        if (!entry.folder && fs::hard_link_count(hostcompat::SystemPath(prefix + entry.name), ec) > 1 && !ec) return true;
+        if (!entry.folder &&
+            fs::hard_link_count(hostcompat::SystemPath(prefix + entry.name), ec) > 1 && !ec)
+            return true;
     }
     return false;
 }
@@ -97,7 +99,8 @@ std::vector<PlannedFile> PlanOutputs(const std::vector<FoundFile>& found, const 
             PlannedFile& file = plan[i];
             if (users.size() > 1) {
                 const PlannedFile& other = plan[users[0] == i ? users[1] : users[0]];
-                file.error = "output " + file.output + " is also the output of " + other.input + "; not converted";
+                file.error = "output " + file.output + " is also the output of " + other.input +
+                             "; not converted";
             }
         }
     }
@@ -122,9 +125,11 @@ std::string OutputOverInput(const std::vector<std::string>& paths, const std::st
         FileIdentity identity;
     };
     std::vector<Named> files;
-    for (const auto& [option, path] : {std::pair<const char*, std::string>{"--report", reportPath}, {"--html", htmlPath}}) {
+    for (const auto& [option, path] :
+         {std::pair<const char*, std::string>{"--report", reportPath}, {"--html", htmlPath}}) {
         FileIdentity identity;
-        if (!path.empty() && path != "-" && IdentityOf(path, identity)) files.push_back({option, path, identity});
+        if (!path.empty() && path != "-" && IdentityOf(path, identity))
+            files.push_back({option, path, identity});
     }
     FileIdentity folder;
     const bool haveFolder = !pageFolder.empty() && IdentityOf(pageFolder, folder);
@@ -134,11 +139,16 @@ std::string OutputOverInput(const std::vector<std::string>& paths, const std::st
         FileIdentity identity;
         if (!found.error.empty() || !IdentityOf(found.path, identity)) continue;
         for (const Named& file : files)
-            if (file.identity == identity) return std::string(file.option) + " " + file.path + " would overwrite the input " + found.path;
+            if (file.identity == identity)
+                return std::string(file.option) + " " + file.path + " would overwrite the input " +
+                       found.path;
         const fs::path above = hostcompat::SystemPath(found.path).parent_path();
         FileIdentity parent;
-        if (haveFolder && IdentityOf(above.empty() ? std::string(".") : hostcompat::NameOf(above), parent) && parent == folder)
-            return "--html " + htmlPath + " would write its pages into " + pageFolder + ", which holds the input " + found.path;
+        if (haveFolder &&
+            IdentityOf(above.empty() ? std::string(".") : hostcompat::NameOf(above), parent) &&
+            parent == folder)
+            return "--html " + htmlPath + " would write its pages into " + pageFolder +
+                   ", which holds the input " + found.path;
     }
     return std::string();
 }
@@ -154,7 +164,8 @@ std::string OutputOverInput(const std::vector<PlannedFile>& plan) {
         if (file.output.empty() || !IdentityOf(file.output, identity)) continue;
         const auto input = inputs.find(identity);
         if (input != inputs.end())
-            return "the output " + file.output + " of " + file.input + " would overwrite the input " + plan[input->second].input;
+            return "the output " + file.output + " of " + file.input +
+                   " would overwrite the input " + plan[input->second].input;
     }
     return std::string();
 }

@@ -58,7 +58,8 @@ std::vector<KeptSpan> KeptSpans(const std::string& input, const ConversionRecord
     if (record.commands.size() != commandEnds.size()) return spans;
     std::size_t from = 0, to = 0;  // the stretch after the last command so far, in input and output
     for (std::size_t i = 0; i <= record.commands.size(); ++i) {
-        const std::size_t end = i < record.commands.size() ? lineStart(record.commands[i].firstLine) : input.size();
+        const std::size_t end =
+            i < record.commands.size() ? lineStart(record.commands[i].firstLine) : input.size();
         if (end > from) spans.push_back({from, to, end - from});
         if (i == record.commands.size()) break;
         from = lineStart(record.commands[i].lastLine + 1);
@@ -82,7 +83,9 @@ FileReport CompareWithInput(FileReport report, std::ifstream& input, const FileJ
     // it stands, so the diff need only compare the commands themselves.
     std::vector<std::size_t> commandEnds;
     if (job.mode == OutputMode::kDiff)
-        options.onCommand = [&](const CommandOutcome&) { commandEnds.push_back(static_cast<std::size_t>(converted.tellp())); };
+        options.onCommand = [&](const CommandOutcome&) {
+            commandEnds.push_back(static_cast<std::size_t>(converted.tellp()));
+        };
     report.record = ConvertSyntax(source, converted, options);
     const std::string bytes = converted.str();
     report.changed = bytes != original;
@@ -92,9 +95,11 @@ FileReport CompareWithInput(FileReport report, std::ifstream& input, const FileJ
         std::string name;
         if (!DiffPath(report.input, job.currentFolder, name) || name.empty()) {
             report.changed = false;
-            return Failed(std::move(report), "is not below the current folder; a diff cannot name it");
+            return Failed(std::move(report),
+                          "is not below the current folder; a diff cannot name it");
         }
-        report.diff = UnifiedDiff(name, original, bytes, KeptSpans(original, report.record, commandEnds));
+        report.diff =
+            UnifiedDiff(name, original, bytes, KeptSpans(original, report.record, commandEnds));
     } else if (report.record.stopped) {
         report.changed = false;  // left as it is: its rest was not converted
     } else {

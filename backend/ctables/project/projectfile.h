@@ -15,7 +15,7 @@ struct FileJob {
     OutputMode mode = OutputMode::kConvert;
     bool keepLayout = false;
     std::string backupSuffix;  // kInPlace
-    std::string currentFolder; // kDiff: the headers name files relative to it (DiffPath)
+    std::string currentFolder;  // kDiff: the headers name files relative to it (DiffPath)
 };
 
 // Converts planned.input under the given rules. kConvert writes planned.output; kCheck discards

@@ -85,8 +85,9 @@ int RunProject(int argc, char** argv) {
                               "; a later run would take the converted files for inputs");
     }
     // No output may fall on an input, whatever its name: refused before anything is written.
-    std::string overInput = OutputOverInput(options.paths, options.reportPath, options.htmlPath,
-                                            options.htmlPath.empty() ? std::string() : ReviewPageFolder(options.htmlPath));
+    std::string overInput = OutputOverInput(
+        options.paths, options.reportPath, options.htmlPath,
+        options.htmlPath.empty() ? std::string() : ReviewPageFolder(options.htmlPath));
     if (!overInput.empty()) return UsageError(overInput);
     std::string currentFolder;
     if (options.mode == OutputMode::kDiff) {
@@ -96,7 +97,9 @@ int RunProject(int argc, char** argv) {
         for (const std::string& path : options.paths) {
             std::string clean;
             if (!path.empty() && !DiffPath(path, currentFolder, clean))
-                return UsageError(path + " is not below the current folder; a diff names its files relative to it");
+                return UsageError(
+                    path +
+                    " is not below the current folder; a diff names its files relative to it");
         }
     }
     unsigned jobs = options.jobs != 0 ? options.jobs : ProcessorCount();
@@ -106,8 +109,10 @@ int RunProject(int argc, char** argv) {
     const std::string outputDir = options.mode == OutputMode::kConvert ? options.outputDir : "";
     std::unique_ptr<SyntaxFileSearch> search;
     std::vector<PlannedFile> held;
-    // Where arguments overlap, files are told apart by identity, taken before anything is rewritten.
-    if ((outputDir.empty() || OutputsPlannableOneByOne(options.paths, outputDir)) && !ArgumentsOverlap(options.paths))
+    // Where arguments overlap, files are told apart by identity, taken before anything is
+    // rewritten.
+    if ((outputDir.empty() || OutputsPlannableOneByOne(options.paths, outputDir)) &&
+        !ArgumentsOverlap(options.paths))
         search = std::make_unique<SyntaxFileSearch>(options.paths);
     else
         held = PlanOutputs(FindSyntaxFiles(options.paths), outputDir);
@@ -137,7 +142,8 @@ int RunProject(int argc, char** argv) {
     const bool staging = options.mode == OutputMode::kConvert;
     // Slot i % ahead holds file i from its planning until it is delivered.
     const std::size_t ahead =
-        staging ? kStagedAhead : std::max(kAhead, kAheadPerWorker * std::min(jobs, kMostWorkersAhead));
+        staging ? kStagedAhead
+                : std::max(kAhead, kAheadPerWorker * std::min(jobs, kMostWorkersAhead));
     std::vector<PlannedFile> planned(ahead);
     std::vector<std::unique_ptr<FileReport>> results(ahead);
     std::vector<std::unique_ptr<atomicfile::AtomicFile>> staged(ahead);
@@ -161,7 +167,8 @@ int RunProject(int argc, char** argv) {
         if (!file.diff.empty()) {
             progress.Clear();
             // Once standard output has failed, the rest of the diff is not worth making.
-            if (CheckStandardOutput() == 0) std::cout << (colour ? ColouredDiff(file.diff) : file.diff) << std::flush;
+            if (CheckStandardOutput() == 0)
+                std::cout << (colour ? ColouredDiff(file.diff) : file.diff) << std::flush;
             CheckStandardOutput();
             file.diff = std::string();
         }
@@ -214,11 +221,12 @@ int RunProject(int argc, char** argv) {
     if (threads.refused) {
         console.flush();
         if (threads.started == 0)
-            std::cerr << "cmdrecast: no worker thread could be started; the files were converted one after another\n";
+            std::cerr << "cmdrecast: no worker thread could be started; the files were converted "
+                         "one after another\n";
         else
             std::cerr << "cmdrecast: the system granted only " << threads.started
                       << (threads.started == 1 ? " worker thread; the run went on with it\n"
-                                                : " worker threads; the run went on with them\n");
+                                               : " worker threads; the run went on with them\n");
     }
 
     WriteSummaryLine(console, report.summary);
@@ -237,7 +245,8 @@ int RunProject(int argc, char** argv) {
     // The diff, the report or the console lines there: a failed write must not pass for a
     // complete one.
     if (const int error = FlushStandardOutput()) {
-        std::cerr << "cmdrecast: cannot write to standard output: " << std::generic_category().message(error) << std::endl;
+        std::cerr << "cmdrecast: cannot write to standard output: "
+                  << std::generic_category().message(error) << std::endl;
         status = 1;
     }
     return status;

@@ -13,7 +13,8 @@ int g_firstError = 0;
 }  // namespace
 
 int CheckStandardOutput() {
-    if (g_firstError == 0 && (!std::cout || std::ferror(stdout))) g_firstError = errno != 0 ? errno : EIO;
+    if (g_firstError == 0 && (!std::cout || std::ferror(stdout)))
+        g_firstError = errno != 0 ? errno : EIO;
     return g_firstError;
 }
 

@@ -183,7 +183,8 @@ namespace {
 std::vector<std::size_t> LineStarts(const std::string& text, const Lines& lines) {
     std::vector<std::size_t> starts;
     starts.reserve(lines.size() + 1);
-    for (const std::string_view& line : lines) starts.push_back(static_cast<std::size_t>(line.data() - text.data()));
+    for (const std::string_view& line : lines)
+        starts.push_back(static_cast<std::size_t>(line.data() - text.data()));
     starts.push_back(text.size());
     return starts;
 }
@@ -194,7 +195,8 @@ long LineAt(const std::vector<std::size_t>& starts, std::size_t offset) {
     return at != starts.end() && *at == offset ? static_cast<long>(at - starts.begin()) : -1;
 }
 
-std::string Diff(const std::string& name, const Lines& a, const Lines& b, const std::vector<Op>& ops);
+std::string Diff(const std::string& name, const Lines& a, const Lines& b,
+                 const std::vector<Op>& ops);
 
 }  // namespace
 
@@ -204,16 +206,17 @@ std::string UnifiedDiff(const std::string& name, const std::string& before, cons
     return Diff(name, a, b, Differ(a, b).Run());
 }
 
-std::string UnifiedDiff(const std::string& name, const std::string& before, const std::string& after,
-                        const std::vector<KeptSpan>& kept) {
+std::string UnifiedDiff(const std::string& name, const std::string& before,
+                        const std::string& after, const std::vector<KeptSpan>& kept) {
     if (before == after) return std::string();
     const Lines a = SplitLines(before), b = SplitLines(after);
     const std::vector<std::size_t> startsA = LineStarts(before, a), startsB = LineStarts(after, b);
     std::vector<Differ::KeptRun> runs;
     long nextA = 0, nextB = 0;  // where the next run may start
     for (const KeptSpan& span : kept) {
-        if (span.size == 0 || span.before > before.size() || span.size > before.size() - span.before ||
-            span.after > after.size() || span.size > after.size() - span.after)
+        if (span.size == 0 || span.before > before.size() ||
+            span.size > before.size() - span.before || span.after > after.size() ||
+            span.size > after.size() - span.after)
             continue;
         const long a0 = LineAt(startsA, span.before), a1 = LineAt(startsA, span.before + span.size);
         const long b0 = LineAt(startsB, span.after), b1 = LineAt(startsB, span.after + span.size);
@@ -229,8 +232,8 @@ std::string UnifiedDiff(const std::string& name, const std::string& before, cons
 namespace {
 
 // The diff text of an edit script.
-std::string Diff(const std::string& name, const Lines& a, const Lines& b, const std::vector<Op>& ops) {
-
+std::string Diff(const std::string& name, const Lines& a, const Lines& b,
+                 const std::vector<Op>& ops) {
     // Where each operation stands in a and in b.
     std::vector<std::size_t> atA(ops.size() + 1), atB(ops.size() + 1);
     for (std::size_t i = 0; i < ops.size(); ++i) {

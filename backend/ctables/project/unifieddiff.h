@@ -24,8 +24,8 @@ struct KeptSpan {
 // compared: a long file with many changes between known unchanged stretches costs time in
 // proportion to its size. Spans out of order, not on line boundaries or not equal in both texts
 // are ignored (the lines are then compared), so any list gives a correct diff.
-std::string UnifiedDiff(const std::string& name, const std::string& before, const std::string& after,
-                        const std::vector<KeptSpan>& kept);
+std::string UnifiedDiff(const std::string& name, const std::string& before,
+                        const std::string& after, const std::vector<KeptSpan>& kept);
 
 // The diff with terminal colours: headers bold, removed lines red, added lines green, hunk
 // ranges cyan.

@@ -44,14 +44,14 @@ unsigned ProcessorCount();
 // all of them.
 class ThreadGroup {
 public:
-    explicit ThreadGroup(std::function<void()> body);
-    ~ThreadGroup();
-    ThreadGroup(const ThreadGroup&) = delete;
-    ThreadGroup& operator=(const ThreadGroup&) = delete;
+  explicit ThreadGroup(std::function<void()> body);
+  ~ThreadGroup();
+  ThreadGroup(const ThreadGroup&) = delete;
+  ThreadGroup& operator=(const ThreadGroup&) = delete;
 
-    // Starts one more thread running the body; false when the system grants no more.
-    bool Add();
-    std::size_t Count() const;
+  // Starts one more thread running the body; false when the system grants no more.
+  bool Add();
+  std::size_t Count() const;
 
 private:
     struct Impl;

@@ -1,6 +1,4 @@
 // Thread services on the C++ library's own threads (every platform but the Windows cross build).
-#include "workerthreads.h"
-
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -8,6 +6,8 @@
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include "workerthreads.h"
 
 struct Monitor::Impl {
     std::mutex mutex;
@@ -34,7 +34,9 @@ struct ThreadGroup::Impl {
     std::vector<std::thread> threads;
 };
 
-ThreadGroup::ThreadGroup(std::function<void()> body) : m_impl(new Impl) { m_impl->body = std::move(body); }
+ThreadGroup::ThreadGroup(std::function<void()> body) : m_impl(new Impl) {
+    m_impl->body = std::move(body);
+}
 
 ThreadGroup::~ThreadGroup() {
     for (std::thread& thread : m_impl->threads) thread.join();

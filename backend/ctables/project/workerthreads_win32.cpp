@@ -37,7 +37,9 @@ unsigned __stdcall RunBody(void* argument) {
 
 }  // namespace
 
-ThreadGroup::ThreadGroup(std::function<void()> body) : m_impl(new Impl) { m_impl->body = std::move(body); }
+ThreadGroup::ThreadGroup(std::function<void()> body) : m_impl(new Impl) {
+    m_impl->body = std::move(body);
+}
 
 ThreadGroup::~ThreadGroup() {
     for (HANDLE handle : m_impl->threads) {
@@ -48,7 +50,8 @@ ThreadGroup::~ThreadGroup() {
 
 bool ThreadGroup::Add() {
     m_impl->threads.reserve(m_impl->threads.size() + 1);  // no failure once the thread runs
-    auto handle = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, RunBody, &m_impl->body, 0, nullptr));
+    auto handle =
+        reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, RunBody, &m_impl->body, 0, nullptr));
     if (handle == nullptr) return false;
     m_impl->threads.push_back(handle);
     return true;
