@@ -51,8 +51,10 @@ void PrintStringBlocks(void* block, std::FILE* out) {
             std::snprintf(path, sizeof path, "%s%s", blockPath, name);
             void* value = nullptr;
             std::uint32_t length = 0;
+            // An empty value may point at the block's very end, where no terminator follows.
             if (versionapi::QueryValue(block, path, &value, &length))
-                std::fprintf(out, messages::kStringValue, name, static_cast<const char*>(value));
+                std::fprintf(out, messages::kStringValue, name,
+                             length == 0 ? "" : static_cast<const char*>(value));
         }
     }
 }
@@ -81,8 +83,10 @@ void DumpVersionInfo(const char* fileName, std::FILE* out) {
 
     void* value = nullptr;
     std::uint32_t length = 0;
+    // A translation shorter than its language and code page counts as missing, as a short fixed
+    // block does: reading it would leave the value.
     if (!versionapi::QueryValue(block.get(), messages::kTranslationPath, &value, &length) ||
-        length == 0)
+        length < 4)
         return;
     const auto* translation = static_cast<const unsigned char*>(value);
     const unsigned language = translation[0] | translation[1] << 8;

@@ -58,6 +58,56 @@ for tool in patch git; do
     done <files
 done
 
+# Names a header cannot carry as they stand are quoted as git quotes them; both tools apply the
+# diff to exactly those files, and to no other (a newline or tab cut short named n/new, n/tab).
+mkdir -p names/n
+for name in $'new\nline' $'tab\tx' 'back\slash' 'dou"ble' $'bell\a' $'esc\e' 'bl ank' $'bl ank\t'; do
+    printf 'TABLES /TABLE = r BY q.\n' >"names/n/$name.sps"
+done
+cp -a names names.before
+"$program" --diff names/n >names.diff 2>/dev/null
+grep -qxF -e '--- "a/names/n/new\nline.sps"' names.diff || say "a newline in a name is not quoted"
+grep -qxF -e '+++ "b/names/n/tab\tx.sps"' names.diff || say "a tab in a name is not quoted"
+grep -qxF -e '--- "a/names/n/back\\slash.sps"' names.diff || say "a backslash in a name is not quoted"
+grep -qxF -e '--- "a/names/n/dou\"ble.sps"' names.diff || say "a double quote in a name is not quoted"
+grep -qxF -e '--- "a/names/n/esc\033.sps"' names.diff || say "a control byte in a name is not quoted in octal"
+grep -qxF -e $'--- a/names/n/bl ank.sps\t' names.diff || say "a name with a blank lost its closing tab"
+for tool in patch git; do
+    rm -rf applied && mkdir applied && cp -a names.before applied/names
+    if [ $tool = patch ]; then
+        (cd applied && patch -p1 --quiet --no-backup-if-mismatch) <names.diff >patch.log 2>&1 || { say "patch failed on quoted names"; head patch.log; }
+    else
+        command -v git >/dev/null || continue
+        (cd applied && git apply -p1 -) <names.diff >patch.log 2>&1 || { say "git apply failed on quoted names"; head patch.log; }
+    fi
+    [ "$(find applied/names -type f -printf x | wc -c)" = 8 ] || say "$tool: a diff header named a file that was no input"
+    for f in names.before/n/*; do
+        "$program" --keep-layout "$f" expected.sps >/dev/null 2>&1
+        cmp -s expected.sps "applied/names/n/${f#names.before/n/}" || say "$tool: ${f@Q} is not its --keep-layout output"
+    done
+done
+
+# Headers are clean paths relative to the current folder, however the paths were given: git
+# apply takes them without --unsafe-paths. A path outside the current folder is refused.
+"$program" --diff tree/sub >plain.diff 2>/dev/null
+for spelling in ./tree/sub/ tree/./sub "$work/tree/sub" "$work/tree/../tree/sub/"; do
+    "$program" --diff "$spelling" >spelt.diff 2>/dev/null
+    cmp -s plain.diff spelt.diff || { say "--diff $spelling: other headers than --diff tree/sub"; diff plain.diff spelt.diff | head -4; }
+done
+(cd tree && "$program" --diff . >../dot.diff 2>/dev/null)
+grep -q '^--- a/sub/crlf.sps$' dot.diff || say "--diff . does not name sub/crlf.sps cleanly"
+if command -v git >/dev/null; then
+    rm -rf applied && cp -a before applied
+    (cd applied && git apply -p1 -) <dot.diff >patch.log 2>&1 || { say "git apply refused the diff of --diff ."; head patch.log; }
+fi
+(cd tree && "$program" --diff ../names/n >outside.out 2>outside.err)
+[ $? = 2 ] && [ ! -s tree/outside.out ] || say "a path outside the current folder was not a usage error"
+grep -qxF 'cmdrecast: ../names/n is not below the current folder; a diff names its files relative to it' tree/outside.err ||
+    say "no message for a path outside the current folder: $(head -1 tree/outside.err)"
+rm -f tree/outside.out tree/outside.err
+"$program" --diff / >/dev/null 2>&1
+[ $? = 2 ] || say "an absolute path above the current folder was not a usage error"
+
 # Nothing to convert: no diff at all.
 mkdir -p quiet
 printf 'FREQ a.\r\n\r\nDESC b\n' >quiet/a.sps

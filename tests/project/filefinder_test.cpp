@@ -81,6 +81,22 @@ TEST_F(FileFinderTest, ArgumentsMergedByPathEachPathOnce) {
     EXPECT_EQ(relative, (std::vector<std::string>{"a.sps", "b.sps", "c.sps", "b.sps"}));
 }
 
+// One file reached through arguments spelt differently (./, a trailing slash, "..", a link to
+// the folder, a file argument inside a folder argument) is given once, where it sorts first;
+// separate arguments that do not overlap keep every file, hard links included.
+TEST_F(FileFinderTest, OverlappingArgumentsGiveEachFileOnceByIdentity) {
+    for (const char* name : {"S/a.sps", "S/sub/b.sps", "T/c.sps"}) Make(name);
+    fs::create_directory_symlink(Path("S"), Path("L"));
+    fs::create_hard_link(Path("T/c.sps"), Path("T/d.sps"));
+    const std::string dotted = m_root + "/./S/";
+    const std::vector<std::string> paths =
+        Paths(FindSyntaxFiles({Path("S"), dotted, Path("S/sub/../a.sps"), Path("L"), Path("T")}));
+    EXPECT_EQ(paths, (std::vector<std::string>{dotted + "a.sps", dotted + "sub/b.sps",
+                                               Path("T/c.sps"), Path("T/d.sps")}));
+    EXPECT_EQ(Paths(FindSyntaxFiles({Path("S/a.sps"), Path("T")})),
+              (std::vector<std::string>{Path("S/a.sps"), Path("T/c.sps"), Path("T/d.sps")}));
+}
+
 TEST_F(FileFinderTest, AFolderThatCannotBeReadIsListedWhereItsPathSorts) {
     if (geteuid() == 0) GTEST_SKIP() << "a privileged user reads every folder";
     for (const char* name : {"data.sps", "data b.sps", "data/in.sps", "e.sps"}) Make(name);

@@ -1,14 +1,16 @@
 // Ordered delivery under uneven worker timing: each task runs once, results come back in
 // task order, and a delivered result is complete (the threads part is run under ThreadSanitizer).
+#include "orderedwork.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "orderedwork.h"
 
 TEST(OrderedWork, DeliversEveryTaskOnceInOrderWhateverFinishesFirst) {
     for (unsigned jobs : {1u, 2u, 8u, 64u}) {
@@ -109,5 +111,29 @@ TEST(OrderedWork, TakenTasksComeBackInOrderFromTheirSlots) {
             for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(delivered[i], i);
             EXPECT_TRUE(sawAllKnown) << "jobs " << jobs << ", count " << count;
         }
+    }
+}
+
+// A -j far above the tasks starts no more threads than there are tasks, counted or taken.
+TEST(OrderedWork, NeverMoreThreadsThanTasks) {
+    for (std::size_t count : {std::size_t{1}, std::size_t{3}, std::size_t{20}}) {
+        std::mutex mutex;
+        std::set<std::thread::id> threads;
+        auto work = [&](std::size_t) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::lock_guard<std::mutex> lock(mutex);
+            threads.insert(std::this_thread::get_id());
+        };
+        const WorkThreads counted = RunOrdered(
+            count, 40000, work, [](std::size_t) {}, nullptr);
+        EXPECT_LE(counted.started, count);
+        EXPECT_FALSE(counted.refused);
+        EXPECT_LE(threads.size(), count);
+        threads.clear();
+        const WorkThreads taken = RunOrderedTaken([&](std::size_t i) { return i < count; }, 40000,
+                                                  work, [](std::size_t) {}, nullptr, 1024);
+        EXPECT_LE(taken.started, count);
+        EXPECT_GE(taken.started, 1u);
+        EXPECT_LE(threads.size(), count);
     }
 }

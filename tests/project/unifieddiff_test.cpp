@@ -1,10 +1,11 @@
 // The unified diff writer: hunk ranges and context, line ends kept, missing last line ends.
 // That patch turns the input into the output is checked end to end (tests/cmdrecast/diff_test.sh).
+#include "unifieddiff.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "unifieddiff.h"
+#include <vector>
 
 namespace {
 
@@ -58,6 +59,39 @@ TEST(UnifiedDiff, LineEndsAsTheFileHasThem) {
 TEST(UnifiedDiff, ANameWithABlankEndsInATab) {
     EXPECT_EQ(UnifiedDiff("d/my file.sps", "a\n", "b\n"),
               "--- a/d/my file.sps\t\n+++ b/d/my file.sps\t\n@@ -1 +1 @@\n-a\n+b\n");
+}
+
+TEST(UnifiedDiff, AwkwardNamesAreQuotedAsGitQuotesThem) {
+    const struct {
+        std::string name, header;
+    } cases[] = {
+        {"n/new\nline.sps", "\"a/n/new\\nline.sps\""},
+        {"n/tab\tx.sps", "\"a/n/tab\\tx.sps\""},
+        {"n/back\\slash \"q\".sps", "\"a/n/back\\\\slash \\\"q\\\".sps\""},
+        {"n/\x01\x1b\x7f\a\r.sps", "\"a/n/\\001\\033\\177\\a\\r.sps\""},
+        {"n/Größe.sps", "a/n/Größe.sps"},  // bytes from 0x80 stay as they are
+    };
+    for (const auto& c : cases) {
+        const std::string diff = UnifiedDiff(c.name, "a\n", "b\n");
+        EXPECT_EQ(diff.substr(0, diff.find('\n')), "--- " + c.header) << c.name;
+    }
+}
+
+// With kept spans only the rest is compared; the diff of these texts is the same either way,
+// and spans that are not kept (wrong, crossing, off a line start) are ignored.
+TEST(UnifiedDiff, KeptSpansGiveTheSameDiff) {
+    const std::string before =
+        Numbered(1, 8) + "T1\n" + Numbered(10, 20) + "T2\n" + Numbered(22, 30);
+    const std::string after =
+        Numbered(1, 8) + "C1\nC1\n" + Numbered(10, 20) + "C2\n" + Numbered(22, 30);
+    const std::size_t t1 = before.find("T1"), t2 = before.find("T2"), c2 = after.find("C2");
+    const std::string plain = UnifiedDiff("a", before, after);
+    const std::vector<std::vector<KeptSpan>> lists = {
+        {{0, 0, t1}, {t1 + 3, t1 + 6, t2 - t1 - 3}, {t2 + 3, c2 + 3, before.size() - t2 - 3}},
+        {{0, 0, t1 + 1}, {t2 + 3, c2 + 3, 5}, {0, 0, 4}, {t1 + 3, t1 + 3, t2 - t1 - 3}},
+        {{1000, 0, 5}, {0, 0, before.size()}},
+    };
+    for (const auto& kept : lists) EXPECT_EQ(UnifiedDiff("a", before, after, kept), plain);
 }
 
 TEST(UnifiedDiff, ShortestScriptOnALongFile) {

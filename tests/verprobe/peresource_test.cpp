@@ -114,7 +114,7 @@ TEST(DamagedFile, EveryTruncationShortOfTheVersionDataFails) {
 }
 
 // Any single byte of the file set to 0x00 or 0xFF: whatever is found, every value the report
-// asks for lies inside the block (run under the sanitizers to see reads as well).
+// asks for lies inside the block, or is empty (run under the sanitizers to see reads as well).
 TEST(DamagedFile, NoValueOutsideTheBlockWhateverByteIsDamaged) {
     const Bytes good = ReadFixture("english.exe");
     const char* paths[] = {"\\", "\\VarFileInfo\\Translation",
@@ -130,6 +130,14 @@ TEST(DamagedFile, NoValueOutsideTheBlockWhateverByteIsDamaged) {
                 void* value = nullptr;
                 std::uint32_t length = 0;
                 if (!versionapi::QueryValue(block->data(), path, &value, &length)) continue;
+                // An empty value reads nothing; an empty text may come from outside the block.
+                if (length == 0) {
+                    if (path[1] == 'S') {
+                        EXPECT_STREQ(static_cast<const char*>(value), "")
+                            << path << " with byte " << at;
+                    }
+                    continue;
+                }
                 const std::size_t offset = static_cast<std::uint8_t*>(value) - block->data();
                 EXPECT_LE(offset + length, block->size()) << path << " with byte " << at;
             }

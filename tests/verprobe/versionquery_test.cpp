@@ -118,5 +118,22 @@ TEST(ValueQuery, BinaryInPlaceTextInSecondHalfAtTheSameOffset) {
         }
 }
 
+// An empty text value that ends where the block ends (emptylast.exe) comes back as an empty text
+// from outside the block: no terminator follows it inside.
+TEST(ValueQuery, EmptyTextAtTheBlocksEndIsEmpty) {
+    auto block = ReadBlock(ReadFixture("emptylast.exe"));
+    ASSERT_TRUE(block);
+    const Bytes original = *block;
+    void* value = nullptr;
+    std::uint32_t length = 99;
+    ASSERT_TRUE(versionapi::QueryValue(block->data(), "\\StringFileInfo\\040904E4\\ProductName",
+                                       &value, &length));
+    EXPECT_EQ(length, 0u);
+    EXPECT_STREQ(static_cast<const char*>(value), "");
+    const auto* at = static_cast<const std::uint8_t*>(value);
+    EXPECT_FALSE(at >= block->data() && at < block->data() + block->size());
+    EXPECT_EQ(*block, original);
+}
+
 }  // namespace
 }  // namespace verprobetest

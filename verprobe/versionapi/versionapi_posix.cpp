@@ -70,7 +70,11 @@ bool QueryValue(void* block, const char* subBlock, void** value, std::uint32_t* 
     if (!found) return false;
     std::uint8_t* result = bytes + found->offset;
     std::uint32_t resultLength = found->length;
-    if (found->text) {
+    if (found->text && found->length == 0) {
+        // An empty text may stand at the very end of the block: nothing of the block is handed out.
+        static char empty[] = "";
+        result = reinterpret_cast<std::uint8_t*>(empty);
+    } else if (found->text) {
         auto* converted = reinterpret_cast<char*>(bytes + Le16(bytes) + 4 + found->offset);
         resultLength = static_cast<std::uint32_t>(
             Utf16ToUtf8(result, found->length, converted, std::size_t{found->length} * 2));

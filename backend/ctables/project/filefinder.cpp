@@ -6,11 +6,16 @@
 #include "filefinder.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
+#include <set>
+#include <system_error>
 #include <utility>
 
 #include "folderentries.h"
 #include "hostcompat/filenames.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -23,6 +28,21 @@ std::string Join(const std::string& folder, const std::string& name) {
 }
 
 std::string FolderError(const std::string& reason) { return "cannot read folder: " + reason; }
+
+// The identities of what path leads to and of every folder above it, in its resolved form.
+std::vector<FileIdentity> IdentitiesUp(const std::string& path) {
+    std::vector<FileIdentity> identities;
+    std::error_code ec;
+    fs::path at = fs::canonical(hostcompat::SystemPath(path), ec);
+    if (ec) return identities;
+    for (;;) {
+        FileIdentity identity;
+        if (IdentityOf(hostcompat::NameOf(at), identity)) identities.push_back(identity);
+        if (!at.has_relative_path()) break;
+        at = at.parent_path();
+    }
+    return identities;
+}
 
 }  // namespace
 
@@ -138,6 +158,24 @@ struct SyntaxFileSearch::Source {
     }
 };
 
+bool ArgumentsOverlap(const std::vector<std::string>& paths) {
+    if (paths.size() < 2) return false;
+    // Each argument's own identity, then every argument's folders above it looked up among them:
+    // a shell's glob may give thousands of arguments.
+    std::vector<std::vector<FileIdentity>> up;
+    std::set<FileIdentity> arguments;
+    for (const std::string& path : paths) {
+        up.push_back(IdentitiesUp(path));
+        if (!up.back().empty() && !arguments.insert(up.back().front()).second)
+            return true;  // given twice
+    }
+    for (const std::vector<FileIdentity>& identities : up) {
+        for (std::size_t i = 1; i < identities.size(); ++i)
+            if (arguments.count(identities[i]) != 0) return true;
+    }
+    return false;
+}
+
 SyntaxFileSearch::SyntaxFileSearch(const std::vector<std::string>& paths) {
     auto arguments = std::make_unique<Source>();
     for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -157,6 +195,7 @@ SyntaxFileSearch::SyntaxFileSearch(const std::vector<std::string>& paths) {
     std::stable_sort(arguments->files.begin(), arguments->files.end(),
                      [](const auto& a, const auto& b) { return a.first.path < b.first.path; });
     m_sources.push_back(std::move(arguments));
+    m_byIdentity = ArgumentsOverlap(paths);
     for (auto& source : m_sources) source->Advance();
 }
 
@@ -172,11 +211,18 @@ bool SyntaxFileSearch::Next(FoundFile& file) {
                 first = source.get();
         }
         if (first == nullptr) return false;
+        const std::size_t argument = first->headArgument;
         file = std::move(first->head);
         first->Advance();
         if (m_any && file.path == m_last) continue;
         m_last = file.path;
         m_any = true;
+        FileIdentity identity;
+        if (m_byIdentity && file.error.empty() && IdentityOf(file.path, identity)) {
+            const auto given = m_given.emplace(identity, argument);
+            if (!given.second && given.first->second != argument)
+                continue;  // found again through another argument
+        }
         return true;
     }
 }

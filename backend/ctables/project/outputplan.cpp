@@ -4,11 +4,11 @@
 
 #include <filesystem>
 #include <map>
-#include <set>
 #include <system_error>
 
 #include "folderentries.h"
 #include "hostcompat/filenames.h"
+#include "samefile.h"
 
 namespace fs = std::filesystem;
 
@@ -41,8 +41,8 @@ bool IsWithin(const fs::path& inner, const fs::path& outer) {
     return true;
 }
 
-// True when a link stands anywhere below folder (a folder that cannot be read counts as one:
-// nothing is known of it).
+// True when a link (symbolic, or a file's second hard link) stands anywhere below folder (a folder
+// that cannot be read counts as one: nothing is known of it).
 bool AnyLinkBelow(const std::string& folder) {
     std::vector<SearchEntry> entries;
     std::string reason;
@@ -51,6 +51,11 @@ bool AnyLinkBelow(const std::string& folder) {
     for (const SearchEntry& entry : entries) {
         if (entry.link) return true;
         if (entry.folder && AnyLinkBelow(prefix + entry.name)) return true;
+        // A file with a second name may be an input under another name.
+        std::error_code ec;
+        if (!entry.folder &&
+            fs::hard_link_count(hostcompat::SystemPath(prefix + entry.name), ec) > 1 && !ec)
+            return true;
     }
     return false;
 }
@@ -84,10 +89,9 @@ std::vector<PlannedFile> PlanOutputs(const std::vector<FoundFile>& found, const 
     for (const FoundFile& file : found) plan.push_back(PlanOutput(file, dir));
     if (dir.empty()) return plan;
 
-    std::set<std::string> inputs;
+    // (An output that is an input is a usage error: OutputOverInput.)
     std::map<std::string, std::vector<std::size_t>> byOutput;
     for (std::size_t i = 0; i < plan.size(); ++i) {
-        inputs.insert(Key(plan[i].input));
         if (!plan[i].output.empty()) byOutput[Key(plan[i].output)].push_back(i);
     }
     for (const auto& [key, users] : byOutput) {
@@ -95,9 +99,8 @@ std::vector<PlannedFile> PlanOutputs(const std::vector<FoundFile>& found, const 
             PlannedFile& file = plan[i];
             if (users.size() > 1) {
                 const PlannedFile& other = plan[users[0] == i ? users[1] : users[0]];
-                file.error = "output " + file.output + " is also the output of " + other.input + "; not converted";
-            } else if (inputs.count(key) != 0) {
-                file.error = "output " + file.output + " is an input file; not converted";
+                file.error = "output " + file.output + " is also the output of " + other.input +
+                             "; not converted";
             }
         }
     }
@@ -110,6 +113,59 @@ std::string InputFolderHolding(const std::string& dir, const std::vector<std::st
         hostcompat::NameKind kind = hostcompat::NameKind::Other;
         if (hostcompat::KindOfName(path, kind) != 0 || kind != hostcompat::NameKind::Folder) continue;
         if (IsWithin(outDir, fs::u8path(Key(path)))) return path;
+    }
+    return std::string();
+}
+
+std::string OutputOverInput(const std::vector<std::string>& paths, const std::string& reportPath,
+                            const std::string& htmlPath, const std::string& pageFolder) {
+    struct Named {
+        const char* option;
+        std::string path;
+        FileIdentity identity;
+    };
+    std::vector<Named> files;
+    for (const auto& [option, path] :
+         {std::pair<const char*, std::string>{"--report", reportPath}, {"--html", htmlPath}}) {
+        FileIdentity identity;
+        if (!path.empty() && path != "-" && IdentityOf(path, identity))
+            files.push_back({option, path, identity});
+    }
+    FileIdentity folder;
+    const bool haveFolder = !pageFolder.empty() && IdentityOf(pageFolder, folder);
+    if (files.empty() && !haveFolder) return std::string();
+    SyntaxFileSearch search(paths);
+    for (FoundFile found; search.Next(found);) {
+        FileIdentity identity;
+        if (!found.error.empty() || !IdentityOf(found.path, identity)) continue;
+        for (const Named& file : files)
+            if (file.identity == identity)
+                return std::string(file.option) + " " + file.path + " would overwrite the input " +
+                       found.path;
+        const fs::path above = hostcompat::SystemPath(found.path).parent_path();
+        FileIdentity parent;
+        if (haveFolder &&
+            IdentityOf(above.empty() ? std::string(".") : hostcompat::NameOf(above), parent) &&
+            parent == folder)
+            return "--html " + htmlPath + " would write its pages into " + pageFolder +
+                   ", which holds the input " + found.path;
+    }
+    return std::string();
+}
+
+std::string OutputOverInput(const std::vector<PlannedFile>& plan) {
+    std::map<FileIdentity, std::size_t> inputs;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        FileIdentity identity;
+        if (IdentityOf(plan[i].input, identity)) inputs.emplace(identity, i);
+    }
+    for (const PlannedFile& file : plan) {
+        FileIdentity identity;
+        if (file.output.empty() || !IdentityOf(file.output, identity)) continue;
+        const auto input = inputs.find(identity);
+        if (input != inputs.end())
+            return "the output " + file.output + " of " + file.input +
+                   " would overwrite the input " + plan[input->second].input;
     }
     return std::string();
 }

@@ -3,6 +3,7 @@
 // The diff and in-place modes hold the file and its layout-keeping output in memory.
 #include "projectfile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -10,9 +11,11 @@
 #include <sstream>
 #include <streambuf>
 #include <system_error>
+#include <vector>
 
 #include "atomicfile/atomicfile.h"
 #include "converter.h"
+#include "diffpath.h"
 #include "hostcompat/filenames.h"
 #include "inplacefile.h"
 #include "outputfailure.h"
@@ -38,6 +41,34 @@ FileReport Failed(FileReport report, const std::string& reason) {
 
 std::string SystemReason(int error) { return std::generic_category().message(error); }
 
+// The stretches of the input that the layout-keeping output holds as they are, by the lines of
+// each command and where its output ended: the input before the first command, between two, and
+// after the last. (UnifiedDiff checks each, so a stretch that is not kept after all, such as the
+// rest of a stopped file, is merely compared.)
+std::vector<KeptSpan> KeptSpans(const std::string& input, const ConversionRecord& record,
+                                const std::vector<std::size_t>& commandEnds) {
+    std::vector<std::size_t> lineStarts{0};  // of line 1, 2, ...; then the end
+    for (std::size_t at = input.find('\n'); at != std::string::npos; at = input.find('\n', at + 1))
+        lineStarts.push_back(at + 1);
+    if (lineStarts.back() != input.size()) lineStarts.push_back(input.size());
+    auto lineStart = [&](long line) {
+        const auto index = static_cast<std::size_t>(std::max(line, 1L) - 1);
+        return index < lineStarts.size() ? lineStarts[index] : input.size();
+    };
+    std::vector<KeptSpan> spans;
+    if (record.commands.size() != commandEnds.size()) return spans;
+    std::size_t from = 0, to = 0;  // the stretch after the last command so far, in input and output
+    for (std::size_t i = 0; i <= record.commands.size(); ++i) {
+        const std::size_t end =
+            i < record.commands.size() ? lineStart(record.commands[i].firstLine) : input.size();
+        if (end > from) spans.push_back({from, to, end - from});
+        if (i == record.commands.size()) break;
+        from = lineStart(record.commands[i].lastLine + 1);
+        to = commandEnds[i];
+    }
+    return spans;
+}
+
 // Diff and in-place modes: the layout-keeping output in memory, compared with the input, which
 // is closed first (Windows replaces no file that is open). version: the input's before it was read.
 FileReport CompareWithInput(FileReport report, std::ifstream& input, const atomicfile::FileIdentity& version,
@@ -52,13 +83,27 @@ FileReport CompareWithInput(FileReport report, std::ifstream& input, const atomi
     ConvertOptions options;
     options.batch = job.batch;
     options.keepLayout = true;
+    // Where each converted command's output ends: the input between two commands is copied as
+    // it stands, so the diff need only compare the commands themselves.
+    std::vector<std::size_t> commandEnds;
+    if (job.mode == OutputMode::kDiff)
+        options.onCommand = [&](const CommandOutcome&) {
+            commandEnds.push_back(static_cast<std::size_t>(converted.tellp()));
+        };
     report.record = ConvertSyntax(source, converted, options);
     const std::string bytes = converted.str();
     report.changed = bytes != original;
     if (report.record.stopped) report.status = FileStatus::kStopped;
     if (!report.changed) return report;
     if (job.mode == OutputMode::kDiff) {
-        report.diff = UnifiedDiff(report.input, original, bytes);
+        std::string name;
+        if (!DiffPath(report.input, job.currentFolder, name) || name.empty()) {
+            report.changed = false;
+            return Failed(std::move(report),
+                          "is not below the current folder; a diff cannot name it");
+        }
+        report.diff =
+            UnifiedDiff(name, original, bytes, KeptSpans(original, report.record, commandEnds));
     } else if (report.record.stopped) {
         report.changed = false;  // left as it is: its rest was not converted
     } else {

@@ -16,6 +16,7 @@ struct FileJob {
     bool keepLayout = false;
     std::string backupSuffix;  // kInPlace
     bool breakLinks = false;   // kInPlace: rewrite a file with other hard links too
+    std::string currentFolder;  // kDiff: the headers name files relative to it (DiffPath)
 };
 
 // Converts planned.input under the given rules. kConvert writes planned.output; kCheck discards

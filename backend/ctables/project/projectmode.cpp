@@ -8,8 +8,10 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <system_error>
 
 #include "atomicfile/atomicfile.h"
+#include "diffpath.h"
 #include "filefinder.h"
 #include "hostcompat/consoletext.h"
 #include "hostcompat/mbcs.h"
@@ -23,6 +25,7 @@
 #include "reportstream.h"
 #include "reporttext.h"
 #include "reviewoutput.h"
+#include "standardstreams.h"
 #include "unifieddiff.h"
 #include "workerthreads.h"
 
@@ -47,6 +50,8 @@ void SetBinaryOutput() {
 // stays open until then (not on Linux) an open file too.
 constexpr std::size_t kAheadPerWorker = 4;
 constexpr std::size_t kAhead = 32;
+// Beyond this many workers a larger window only costs memory (a -j far above the processors).
+constexpr unsigned kMostWorkersAhead = 256;
 #ifdef __linux__
 constexpr std::size_t kStagedAhead = 512;
 #else
@@ -67,6 +72,7 @@ int UsageError(const std::string& reason) {
 }  // namespace
 
 int RunProject(int argc, char** argv) {
+    HoldClosedStandardStreams();
     EnableLocale();
     ProjectOptions options;
     std::string error;
@@ -78,6 +84,24 @@ int RunProject(int argc, char** argv) {
             return UsageError("the output folder " + options.outputDir + " is inside the input folder " + folder +
                               "; a later run would take the converted files for inputs");
     }
+    // No output may fall on an input, whatever its name: refused before anything is written.
+    std::string overInput = OutputOverInput(
+        options.paths, options.reportPath, options.htmlPath,
+        options.htmlPath.empty() ? std::string() : ReviewPageFolder(options.htmlPath));
+    if (!overInput.empty()) return UsageError(overInput);
+    std::string currentFolder;
+    if (options.mode == OutputMode::kDiff) {
+        // The headers name each file relative to the current folder, where git apply and
+        // patch -p1 will run.
+        currentFolder = CurrentFolder();
+        for (const std::string& path : options.paths) {
+            std::string clean;
+            if (!path.empty() && !DiffPath(path, currentFolder, clean))
+                return UsageError(
+                    path +
+                    " is not below the current folder; a diff names its files relative to it");
+        }
+    }
     unsigned jobs = options.jobs != 0 ? options.jobs : ProcessorCount();
 
     // Files are planned as they are found, so that memory stays flat however large the tree,
@@ -85,10 +109,15 @@ int RunProject(int argc, char** argv) {
     const std::string outputDir = options.mode == OutputMode::kConvert ? options.outputDir : "";
     std::unique_ptr<SyntaxFileSearch> search;
     std::vector<PlannedFile> held;
-    if (outputDir.empty() || OutputsPlannableOneByOne(options.paths, outputDir))
+    // Where arguments overlap, files are told apart by identity, taken before anything is
+    // rewritten.
+    if ((outputDir.empty() || OutputsPlannableOneByOne(options.paths, outputDir)) &&
+        !ArgumentsOverlap(options.paths))
         search = std::make_unique<SyntaxFileSearch>(options.paths);
     else
         held = PlanOutputs(FindSyntaxFiles(options.paths), outputDir);
+    overInput = OutputOverInput(held);
+    if (!overInput.empty()) return UsageError(overInput);
     const std::size_t heldCount = held.size();
 
     // With the report or the diff on standard output, the console lines move to standard error.
@@ -108,11 +137,14 @@ int RunProject(int argc, char** argv) {
     job.keepLayout = options.keepLayout;
     job.backupSuffix = options.backupSuffix;
     job.breakLinks = options.breakLinks;
+    job.currentFolder = currentFolder;
     // Only converted outputs are staged for a batch flush; the other modes write nothing or
     // rewrite in place one by one.
     const bool staging = options.mode == OutputMode::kConvert;
     // Slot i % ahead holds file i from its planning until it is delivered.
-    const std::size_t ahead = staging ? kStagedAhead : std::max(kAhead, kAheadPerWorker * jobs);
+    const std::size_t ahead =
+        staging ? kStagedAhead
+                : std::max(kAhead, kAheadPerWorker * std::min(jobs, kMostWorkersAhead));
     std::vector<PlannedFile> planned(ahead);
     std::vector<std::unique_ptr<FileReport>> results(ahead);
     std::vector<std::unique_ptr<atomicfile::AtomicFile>> staged(ahead);
@@ -131,10 +163,14 @@ int RunProject(int argc, char** argv) {
             WriteProblemLines(lines, file);
             WriteLines(console, lines.str());
             console.flush();
+            CheckStandardOutput();
         }
         if (!file.diff.empty()) {
             progress.Clear();
-            std::cout << (colour ? ColouredDiff(file.diff) : file.diff) << std::flush;
+            // Once standard output has failed, the rest of the diff is not worth making.
+            if (CheckStandardOutput() == 0)
+                std::cout << (colour ? ColouredDiff(file.diff) : file.diff) << std::flush;
+            CheckStandardOutput();
             file.diff = std::string();
         }
         if (json || page) {
@@ -143,7 +179,7 @@ int RunProject(int argc, char** argv) {
             if (page) page->Add(entry);
         }
     });
-    RunOrderedTaken(
+    const WorkThreads threads = RunOrderedTaken(
         [&](std::size_t i) {
             PlannedFile& slot = planned[i % ahead];
             if (!search) {
@@ -183,11 +219,23 @@ int RunProject(int argc, char** argv) {
         ahead);
     outputs.Finish();
     progress.Clear();
+    if (threads.refused) {
+        console.flush();
+        if (threads.started == 0)
+            std::cerr << "cmdrecast: no worker thread could be started; the files were converted "
+                         "one after another\n";
+        else
+            std::cerr << "cmdrecast: the system granted only " << threads.started
+                      << (threads.started == 1 ? " worker thread; the run went on with it\n"
+                                               : " worker threads; the run went on with them\n");
+    }
 
     WriteSummaryLine(console, report.summary);
     console.flush();
+    CheckStandardOutput();
     int status = ProjectStatus(report.summary, options.strict);
-    if (json && !json->Finish(report)) {
+    // A report on standard output that fails is told as standard output's failure, below.
+    if (json && !json->Finish(report) && options.reportPath != "-") {
         const std::string& refusal = json->Refusal();
         WriteLines(std::cerr, "cmdrecast: " + (refusal.empty() ? "cannot write the report " + options.reportPath : refusal) + "\n");
         status = 1;
@@ -195,6 +243,13 @@ int RunProject(int argc, char** argv) {
     if (page && !page->Finish(BuildReportJson(report))) {
         const std::string& refusal = page->Refusal();
         WriteLines(std::cerr, "cmdrecast: " + (refusal.empty() ? "cannot write the review page " + options.htmlPath : refusal) + "\n");
+        status = 1;
+    }
+    // The diff, the report or the console lines there: a failed write must not pass for a
+    // complete one.
+    if (const int error = FlushStandardOutput()) {
+        std::cerr << "cmdrecast: cannot write to standard output: "
+                  << std::generic_category().message(error) << std::endl;
         status = 1;
     }
     return status;

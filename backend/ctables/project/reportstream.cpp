@@ -8,6 +8,7 @@
 #include "hostcompat/consoletext.h"
 #include "outputfailure.h"
 #include "reportjson.h"
+#include "standardstreams.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void ReportStream::Put(const std::string& text) {
     if (m_toConsole) {
         // UTF-8; a Windows console gets it through its wide output.
         hostcompat::WriteNames(std::cout, text, hostcompat::StreamForm::Utf8);
-        m_ok = static_cast<bool>(std::cout);
+        m_ok = CheckStandardOutput() == 0;
     } else if (std::fwrite(text.data(), 1, text.size(), m_file.File()) != text.size()) {
         m_ok = false;
     }
@@ -62,8 +63,7 @@ bool ReportStream::Finish(const ProjectReport& report) {
     const std::size_t rest = sizeof kHead - 1;
     Put(m_anyFile ? "\n  " + whole.substr(rest) : whole);
     if (m_toConsole) {
-        std::cout.flush();
-        return m_ok && static_cast<bool>(std::cout);
+        return m_ok && FlushStandardOutput() == 0;
     }
     if (!m_ok) {
         m_file.Abandon();

@@ -15,6 +15,7 @@
 #include "hostcompat/consoletext.h"
 #include "hostcompat/filenames.h"
 #include "outputfailure.h"
+#include "standardstreams.h"
 
 namespace fs = std::filesystem;
 
@@ -82,6 +83,10 @@ std::string FilesFolderName(const std::string& path) {
 
 }  // namespace
 
+std::string ReviewPageFolder(const std::string& path) {
+    return hostcompat::NameOf(fs::u8path(path).parent_path() / fs::u8path(FilesFolderName(path)));
+}
+
 ReviewOutput::ReviewOutput(std::string path)
     : m_path(std::move(path)), m_folder(FilesFolderName(m_path)), m_stream(m_folder) {}
 
@@ -91,11 +96,11 @@ bool ReviewOutput::Finish(const nlohmann::json& report) {
         std::ostringstream page;
         if (!m_stream.WriteSinglePage(report, page)) return false;
         hostcompat::WriteNames(std::cout, page.str(), hostcompat::StreamForm::Utf8);
-        return static_cast<bool>(std::cout.flush());
+        return CheckStandardOutput() == 0 && FlushStandardOutput() == 0;
     }
     const bool split = m_stream.Commands() > kSplitReviewCommands;
     if (split) {
-        const fs::path folder = fs::u8path(m_path).parent_path() / fs::u8path(m_folder);
+        const fs::path folder = fs::u8path(ReviewPageFolder(m_path));
         if (hostcompat::CreateFolders(hostcompat::NameOf(folder)) != 0) return false;
         std::vector<std::unique_ptr<atomicfile::AtomicFile>> pages;
         std::vector<std::string> targets;

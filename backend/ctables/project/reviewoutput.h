@@ -9,6 +9,9 @@
 
 #include "reviewpage.h"
 
+// The folder a split review's file pages go to: beside path, named after it.
+std::string ReviewPageFolder(const std::string& path);
+
 class ReviewOutput {
 public:
     explicit ReviewOutput(std::string path);

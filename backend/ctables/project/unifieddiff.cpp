@@ -1,5 +1,6 @@
 // The line diff is Myers' linear-space algorithm (a shortest edit script, found through the
-// middle snake of each part), so a long file with a few changes costs little time and memory.
+// middle snake of each part), so a long file with a few changes costs little time and memory;
+// with kept spans, it runs only on the parts between them.
 #include "unifieddiff.h"
 
 #include <algorithm>
@@ -36,6 +37,23 @@ public:
     // The edit script: one operation per line of a (kept or deleted) and of b (inserted).
     std::vector<Op> Run() {
         Compare(0, static_cast<long>(m_a.size()), 0, static_cast<long>(m_b.size()));
+        return std::move(m_ops);
+    }
+
+    // The same, with a's lines [a, a + count) taken as b's [b, b + count) for each kept run
+    // (in order, not overlapping, equal).
+    struct KeptRun {
+        long a, b, count;
+    };
+    std::vector<Op> Run(const std::vector<KeptRun>& kept) {
+        long a0 = 0, b0 = 0;
+        for (const KeptRun& run : kept) {
+            Compare(a0, run.a, b0, run.b);
+            Emit(Op::kKeep, run.count);
+            a0 = run.a + run.count;
+            b0 = run.b + run.count;
+        }
+        Compare(a0, static_cast<long>(m_a.size()), b0, static_cast<long>(m_b.size()));
         return std::move(m_ops);
     }
 
@@ -125,22 +143,104 @@ void AppendRange(std::string& out, char sign, std::size_t start, std::size_t cou
 
 constexpr std::size_t kContext = 3;
 
+// A name a header cannot carry as it stands (a control byte such as a line feed or a tab, a
+// backslash or a double quote) is quoted as git quotes it, which git apply and patch both read:
+// "a/n/new\nline.sps". Otherwise a tab ends a name that holds a blank, as patch reads names up
+// to white space.
+std::string HeaderName(const char* side, const std::string& name) {
+    const bool quoted = std::any_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F || c == '"' || c == '\\';
+    });
+    if (!quoted) return side + name + (name.find(' ') != std::string::npos ? "\t\n" : "\n");
+    std::string out = "\"";
+    out += side;
+    for (char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 7 && byte <= 13) {  // bell to carriage return: by their letters
+            out += '\\';
+            out += "abtnvfr"[byte - 7];
+        } else if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            out += '\\';
+            out += static_cast<char>('0' + (byte >> 6));
+            out += static_cast<char>('0' + ((byte >> 3) & 7));
+            out += static_cast<char>('0' + (byte & 7));
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"\n";
+}
+
+}  // namespace
+
+namespace {
+
+// Each line's start offset in text, and one past the last line: text.size().
+std::vector<std::size_t> LineStarts(const std::string& text, const Lines& lines) {
+    std::vector<std::size_t> starts;
+    starts.reserve(lines.size() + 1);
+    for (const std::string_view& line : lines)
+        starts.push_back(static_cast<std::size_t>(line.data() - text.data()));
+    starts.push_back(text.size());
+    return starts;
+}
+
+// The line number at offset, or -1 when no line starts there.
+long LineAt(const std::vector<std::size_t>& starts, std::size_t offset) {
+    const auto at = std::lower_bound(starts.begin(), starts.end(), offset);
+    return at != starts.end() && *at == offset ? static_cast<long>(at - starts.begin()) : -1;
+}
+
+std::string Diff(const std::string& name, const Lines& a, const Lines& b,
+                 const std::vector<Op>& ops);
+
 }  // namespace
 
 std::string UnifiedDiff(const std::string& name, const std::string& before, const std::string& after) {
     if (before == after) return std::string();
     const Lines a = SplitLines(before), b = SplitLines(after);
-    const std::vector<Op> ops = Differ(a, b).Run();
+    return Diff(name, a, b, Differ(a, b).Run());
+}
 
+std::string UnifiedDiff(const std::string& name, const std::string& before,
+                        const std::string& after, const std::vector<KeptSpan>& kept) {
+    if (before == after) return std::string();
+    const Lines a = SplitLines(before), b = SplitLines(after);
+    const std::vector<std::size_t> startsA = LineStarts(before, a), startsB = LineStarts(after, b);
+    std::vector<Differ::KeptRun> runs;
+    long nextA = 0, nextB = 0;  // where the next run may start
+    for (const KeptSpan& span : kept) {
+        if (span.size == 0 || span.before > before.size() ||
+            span.size > before.size() - span.before || span.after > after.size() ||
+            span.size > after.size() - span.after)
+            continue;
+        const long a0 = LineAt(startsA, span.before), a1 = LineAt(startsA, span.before + span.size);
+        const long b0 = LineAt(startsB, span.after), b1 = LineAt(startsB, span.after + span.size);
+        if (a0 < nextA || b0 < nextB || a1 < 0 || b1 < 0 || a1 - a0 != b1 - b0) continue;
+        if (before.compare(span.before, span.size, after, span.after, span.size) != 0) continue;
+        runs.push_back({a0, b0, a1 - a0});
+        nextA = a1;
+        nextB = b1;
+    }
+    return Diff(name, a, b, Differ(a, b).Run(runs));
+}
+
+namespace {
+
+// The diff text of an edit script.
+std::string Diff(const std::string& name, const Lines& a, const Lines& b,
+                 const std::vector<Op>& ops) {
     // Where each operation stands in a and in b.
     std::vector<std::size_t> atA(ops.size() + 1), atB(ops.size() + 1);
     for (std::size_t i = 0; i < ops.size(); ++i) {
         atA[i + 1] = atA[i] + (ops[i] != Op::kInsert);
         atB[i + 1] = atB[i] + (ops[i] != Op::kDelete);
     }
-    // A tab ends a name that holds a blank, as patch reads names up to white space otherwise.
-    const std::string end = name.find_first_of(" \t") != std::string::npos ? "\t\n" : "\n";
-    std::string out = "--- a/" + name + end + "+++ b/" + name + end;
+    std::string out = "--- " + HeaderName("a/", name) + "+++ " + HeaderName("b/", name);
     std::size_t i = 0;
     while (i < ops.size()) {
         while (i < ops.size() && ops[i] == Op::kKeep) ++i;
@@ -184,6 +284,8 @@ std::string UnifiedDiff(const std::string& name, const std::string& before, cons
     }
     return out;
 }
+
+}  // namespace
 
 std::string ColouredDiff(const std::string& diff) {
     std::string out;

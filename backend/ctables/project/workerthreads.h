@@ -40,13 +40,18 @@ private:
 // The number of processors; at least 1.
 unsigned ProcessorCount();
 
-// Runs body on count new threads; the destructor waits for all of them.
+// Threads running one body, started one at a time as they are wanted; the destructor waits for
+// all of them.
 class ThreadGroup {
 public:
-    ThreadGroup(std::size_t count, std::function<void()> body);
-    ~ThreadGroup();
-    ThreadGroup(const ThreadGroup&) = delete;
-    ThreadGroup& operator=(const ThreadGroup&) = delete;
+  explicit ThreadGroup(std::function<void()> body);
+  ~ThreadGroup();
+  ThreadGroup(const ThreadGroup&) = delete;
+  ThreadGroup& operator=(const ThreadGroup&) = delete;
+
+  // Starts one more thread running the body; false when the system grants no more.
+  bool Add();
+  std::size_t Count() const;
 
 private:
     struct Impl;

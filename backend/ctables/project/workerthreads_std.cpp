@@ -1,11 +1,13 @@
 // Thread services on the C++ library's own threads (every platform but the Windows cross build).
-#include "workerthreads.h"
-
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
+
+#include "workerthreads.h"
 
 struct Monitor::Impl {
     std::mutex mutex;
@@ -28,17 +30,31 @@ void Monitor::Wait(unsigned milliseconds) {
 }
 
 struct ThreadGroup::Impl {
+    std::function<void()> body;
     std::vector<std::thread> threads;
 };
 
-ThreadGroup::ThreadGroup(std::size_t count, std::function<void()> body) : m_impl(new Impl) {
-    m_impl->threads.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) m_impl->threads.emplace_back(body);
+ThreadGroup::ThreadGroup(std::function<void()> body) : m_impl(new Impl) {
+    m_impl->body = std::move(body);
 }
 
 ThreadGroup::~ThreadGroup() {
     for (std::thread& thread : m_impl->threads) thread.join();
 }
+
+bool ThreadGroup::Add() {
+    try {
+        m_impl->threads.reserve(m_impl->threads.size() + 1);
+        m_impl->threads.emplace_back(m_impl->body);
+    } catch (const std::system_error&) {
+        return false;  // a limit of processes or memory: the run goes on with the threads it has
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+std::size_t ThreadGroup::Count() const { return m_impl->threads.size(); }
 
 unsigned ProcessorCount() {
     unsigned count = std::thread::hardware_concurrency();

@@ -37,16 +37,8 @@ unsigned __stdcall RunBody(void* argument) {
 
 }  // namespace
 
-ThreadGroup::ThreadGroup(std::size_t count, std::function<void()> body) : m_impl(new Impl) {
+ThreadGroup::ThreadGroup(std::function<void()> body) : m_impl(new Impl) {
     m_impl->body = std::move(body);
-    for (std::size_t i = 0; i < count; ++i) {
-        auto handle = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, RunBody, &m_impl->body, 0, nullptr));
-        if (handle == nullptr) {
-            if (m_impl->threads.empty()) RunBody(&m_impl->body);  // no thread at all: do the work here
-            break;
-        }
-        m_impl->threads.push_back(handle);
-    }
 }
 
 ThreadGroup::~ThreadGroup() {
@@ -55,6 +47,17 @@ ThreadGroup::~ThreadGroup() {
         CloseHandle(handle);
     }
 }
+
+bool ThreadGroup::Add() {
+    m_impl->threads.reserve(m_impl->threads.size() + 1);  // no failure once the thread runs
+    auto handle =
+        reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, RunBody, &m_impl->body, 0, nullptr));
+    if (handle == nullptr) return false;
+    m_impl->threads.push_back(handle);
+    return true;
+}
+
+std::size_t ThreadGroup::Count() const { return m_impl->threads.size(); }
 
 unsigned ProcessorCount() {
     SYSTEM_INFO info;

@@ -77,6 +77,10 @@ int main(int argc, char** argv) {
           "never replaced when asked not to");
     Check(SameFile(korean.c_str(), (deep + u8"/./표.sps").c_str()), "the same file through another spelling");
     Check(!SameFile(korean.c_str(), german.c_str()), "two files are two");
+    FileIdentity one, other, third;
+    Check(IdentityOf(korean, one) && IdentityOf(deep + u8"/./표.sps", other) && one == other,
+          "one identity through another spelling of a long name");
+    Check(IdentityOf(german, third) && !(third == one), "two files, two identities");
 
     // A long relative name, from the scratch folder.
     SetCurrentDirectoryW(hostcompat::Utf16(args[0]).c_str());

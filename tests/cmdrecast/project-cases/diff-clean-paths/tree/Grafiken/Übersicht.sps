@@ -1,0 +1,2 @@
+GET FILE "a.sav".
+TABLES /TABLE = region BY q1.

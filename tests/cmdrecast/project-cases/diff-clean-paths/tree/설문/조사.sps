@@ -1,0 +1,2 @@
+TABLES /TABLE = r BY q.
+FREQ q.

@@ -1,0 +1,2 @@
+FREQ a.
+TABLES /TABLE = s BY t.
