@@ -55,7 +55,7 @@ if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
     done
     # The limit counts every process of that user on the machine, so fewer than 2 threads may be
     # granted while another test runs as the same user.
-    grep -qxE 'cmdrecast: (the system granted only [12] worker threads?; the run went on with them|no worker thread could be started; the files were converted one after another)' limited3.err ||
+    grep -qxE 'cmdrecast: (the system granted only 2 worker threads; the run went on with them|the system granted only 1 worker thread; the run went on with it|no worker thread could be started; the files were converted one after another)' limited3.err ||
         say "limited to 3 processes, no word of the threads refused: $(head -1 limited3.err)"
     grep -qx 'cmdrecast: no worker thread could be started; the files were converted one after another' limited1.err ||
         say "limited to 1 process, no word of the threads refused: $(head -1 limited1.err)"
