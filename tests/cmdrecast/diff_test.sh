@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # cmdrecast --diff: the diff it prints, applied with patch -p1 (and git apply) to a copy of the
-# tree in the folder where it ran, turns every file into its --keep-layout output; a tree with
+# tree in the folder where it ran, gives the tree --in-place leaves (every file its --keep-layout
+# output, a stopped file untouched), here and over every project case's tree; a tree with
 # nothing to convert gives an empty diff. The tree itself is never written.
 set -u
 program=$1
 cases=$2  # the end-to-end cases folder: its inputs make the tree
+project_cases=$3  # the project mode's cases: each tree makes a round trip
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -26,13 +28,12 @@ printf '* only a comment\n\n\nFREQ a\n' >tree/sub/plain.sps
 printf 'TABLES /TABLE = r BY q.\n' >"tree/sub/a name with blanks.sps"
 cp -a tree before
 
-# The expected files: each converted alone with the single-file form.
+# The expected files: the tree --in-place leaves.
 mkdir expected
 (cd tree && find . -type f -name '*.sps') | LC_ALL=C sort >files
-while IFS= read -r f; do
-    mkdir -p "expected/$(dirname "$f")"
-    "$program" --keep-layout "tree/$f" "expected/$f" >/dev/null 2>&1
-done <files
+cp -a before expected/tree
+(cd expected && "$program" --in-place -q tree >/dev/null 2>&1)
+mv expected/tree/* expected/ && rmdir expected/tree
 
 "$program" --diff tree >diff.out 2>diff.err
 status=$?
@@ -54,9 +55,26 @@ for tool in patch git; do
         (cd applied && git apply --unsafe-paths -p1 -) <diff.out >patch.log 2>&1 || { say "git apply failed"; head patch.log; }
     fi
     while IFS= read -r f; do
-        cmp -s "expected/$f" "applied/tree/$f" || say "$tool: $f is not its --keep-layout output"
+        cmp -s "expected/$f" "applied/tree/$f" || say "$tool: $f differs from its --in-place form"
     done <files
 done
+grep -q 'keep-layout-stop.sps' diff.out && say "a stopped file has a diff"
+
+# Every project case's tree: git apply of the diff and --in-place give the same tree.
+if command -v git >/dev/null; then
+    for dir in "$project_cases"/*/; do
+        [ -d "$dir/tree" ] || continue
+        name=$(basename "$dir")
+        switch=""
+        grep -qE '(^| )[-/]b( |$)' "$dir/args" && switch=-b
+        rm -rf round && mkdir -p round/diffed round/placed
+        cp -a "$dir/tree" round/diffed/tree && cp -a "$dir/tree" round/placed/tree
+        (cd round/diffed && "$program" --diff $switch tree >../diff 2>/dev/null)
+        (cd round/diffed && git apply --unsafe-paths -p1 - <../diff) >round/log 2>&1 || { say "$name: git apply failed"; head -3 round/log; }
+        (cd round/placed && "$program" --in-place $switch -q tree >/dev/null 2>&1)
+        diff -r --no-dereference round/diffed/tree round/placed/tree >/dev/null || say "$name: the applied diff and --in-place give different trees"
+    done
+fi
 
 # Nothing to convert: no diff at all.
 mkdir -p quiet
@@ -70,5 +88,5 @@ printf 'FREQ a.\r\n\r\nDESC b\n' >quiet/a.sps
 "$program" --diff --color=always tree/sub/crlf.sps >colour.out 2>/dev/null
 grep -q $'^\e\\[31m-TABLES /TABLE = r BY q.\e\\[m\r$' colour.out || say "no red removed line with --color=always"
 
-[ $fail = 0 ] && echo "ok: --diff applied with patch -p1 and git apply gives the --keep-layout outputs"
+[ $fail = 0 ] && echo "ok: --diff applied with patch -p1 and git apply gives the tree --in-place leaves"
 exit $fail

@@ -59,6 +59,9 @@ printf '%s\n' in-place kept "tree/crlf.sps converted true tree/crlf.sps" "tree/l
     "tree/stopped.sps stopped false null" "tree/sub/graph.sps converted true tree/sub/graph.sps" \
     "tree/sub/link.sps error false null" "tree/sub/target.sps converted true tree/sub/target.sps" >report.want
 cmp -s report.want report.txt || { say "the report:"; diff report.want report.txt; }
+# The summary counts files as black does: 3 rewritten, plain.sps unchanged, stopped.sps and the
+# two links left alone.
+grep -qx '3 files rewritten, 1 unchanged, 3 left alone' out || say "no rewritten/unchanged/left-alone line: $(tail -n 2 out)"
 ls tree/*.tmp tree/sub/*.tmp tree/.*.tmp tree/sub/.*.tmp >/dev/null 2>&1 && say "a temporary file was left"
 
 # A second run changes nothing: every converted file now only holds converted commands.

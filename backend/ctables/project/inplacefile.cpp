@@ -27,8 +27,7 @@ std::string LinkedFolder(const fs::path& path) {
 
 }  // namespace
 
-std::string RewriteInPlace(const std::string& path, const std::string& original, const std::string& bytes,
-                           const std::string& backupSuffix) {
+std::string InPlaceRefusal(const std::string& path) {
     std::error_code ec;
     const fs::path file = hostcompat::SystemPath(path);
     const fs::file_status link = fs::symlink_status(file, ec);
@@ -38,6 +37,15 @@ std::string RewriteInPlace(const std::string& path, const std::string& original,
     if (fs::is_symlink(link)) return "is a symbolic link; not rewritten in place";
     const std::string folder = LinkedFolder(file);
     if (!folder.empty()) return "is reached through the symbolic link " + folder + "; not rewritten in place";
+    return std::string();
+}
+
+std::string RewriteInPlace(const std::string& path, const std::string& original, const std::string& bytes,
+                           const std::string& backupSuffix) {
+    std::string refusal = InPlaceRefusal(path);
+    if (!refusal.empty()) return refusal;
+    std::error_code ec;
+    const fs::path file = hostcompat::SystemPath(path);
     if (!backupSuffix.empty()) {
         const std::string backup = path + backupSuffix;
         int error = 0;

@@ -50,13 +50,17 @@ FileReport CompareWithInput(FileReport report, std::ifstream& input, const FileJ
     options.keepLayout = true;
     report.record = ConvertSyntax(source, converted, options);
     const std::string bytes = converted.str();
-    report.changed = bytes != original;
+    // A stopped file is left as it is, its rest not converted; the diff shows just that.
+    report.changed = bytes != original && !report.record.stopped;
     if (report.record.stopped) report.status = FileStatus::kStopped;
     if (!report.changed) return report;
     if (job.mode == OutputMode::kDiff) {
+        const std::string refusal = InPlaceRefusal(report.input);
+        if (!refusal.empty()) {
+            report.changed = false;
+            return Failed(std::move(report), refusal);
+        }
         report.diff = UnifiedDiff(report.input, original, bytes);
-    } else if (report.record.stopped) {
-        report.changed = false;  // left as it is: its rest was not converted
     } else {
         std::string reason = RewriteInPlace(report.input, original, bytes, job.backupSuffix);
         if (!reason.empty()) {

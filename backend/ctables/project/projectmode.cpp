@@ -184,8 +184,9 @@ int RunProject(int argc, char** argv) {
     progress.Clear();
 
     WriteSummaryLine(console, report.summary);
+    if (options.mode == OutputMode::kInPlace) WriteInPlaceLine(console, report.summary);
     console.flush();
-    int status = ProjectStatus(report.summary);
+    int status = ProjectStatus(report.summary, options.mode);
     if (json && !json->Finish(report)) {
         WriteLines(std::cerr, "cmdrecast: cannot write the report " + options.reportPath + "\n");
         status = 1;

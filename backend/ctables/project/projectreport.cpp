@@ -10,6 +10,7 @@ void AddToSummary(ProjectSummary& summary, const FileReport& file) {
     summary.igraphFailed += counts.igraphFailed;
     if (file.status == FileStatus::kStopped) ++summary.stopped;
     if (file.status == FileStatus::kError) ++summary.errors;
+    if (file.changed) ++summary.changed;
 }
 
 int ProblemCount(const FileReport& file) {
@@ -17,6 +18,9 @@ int ProblemCount(const FileReport& file) {
     return counts.tablesFailed + counts.igraphFailed + (file.status != FileStatus::kConverted ? 1 : 0);
 }
 
-int ProjectStatus(const ProjectSummary& summary) {
-    return summary.tablesFailed + summary.igraphFailed + summary.stopped + summary.errors > 0 ? 1 : 0;
+int ProjectStatus(const ProjectSummary& summary, OutputMode mode) {
+    if (summary.tablesFailed + summary.igraphFailed + summary.stopped + summary.errors > 0) return 1;
+    // As a formatter's check: a file that --in-place would rewrite fails it.
+    if (mode == OutputMode::kCheck && summary.tablesConverted + summary.igraphConverted > 0) return 1;
+    return 0;
 }

@@ -29,6 +29,7 @@ struct ProjectSummary {
     int igraphFailed = 0;
     int stopped = 0;
     int errors = 0;
+    int changed = 0;  // --diff: files with a diff; --in-place: files rewritten
 };
 
 struct ProjectReport {
@@ -45,5 +46,6 @@ void AddToSummary(ProjectSummary& summary, const FileReport& file);
 // The problems of one file: a failed command, a stop or an error.
 int ProblemCount(const FileReport& file);
 
-// 0 when every file was read and written and every command converted; 1 otherwise.
-int ProjectStatus(const ProjectSummary& summary);
+// 0 when every file was read and written and every command converted; 1 otherwise. --check
+// also gives 1 when a command was converted: the tree is not yet migrated.
+int ProjectStatus(const ProjectSummary& summary, OutputMode mode);

@@ -10,3 +10,6 @@ void WriteProblemLines(std::ostream& out, const FileReport& file);
 
 // "N files: TABLES a converted, b not converted; IGRAPH ...; s stopped; e in error"
 void WriteSummaryLine(std::ostream& out, const ProjectSummary& summary);
+
+// --in-place: "N files rewritten, u unchanged, a left alone" (a: stopped or in error).
+void WriteInPlaceLine(std::ostream& out, const ProjectSummary& summary);
