@@ -108,6 +108,6 @@ void HandleIgraphCommand(KOVATokenSequence& sequence, std::ostream& output, Comm
     std::string text = AssembleGgraph(spec, post, gpl);
     WriteFramed(output, text, spec.getNotes());
     outcome.converted = true;
-    outcome.replacement = std::move(text);
+    outcome.replacement = AsWrittenInFrame(text);
     for (const std::string& note : spec.getNotes()) outcome.diagnostics.push_back(Uncommented(note));
 }

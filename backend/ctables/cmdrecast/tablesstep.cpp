@@ -9,18 +9,6 @@
 #include "tablesparse.h"
 #include "tbtrtablescommand.h"
 
-namespace {
-
-// The command text as WriteCommandText puts it into the file.
-std::string AsWritten(const std::string& text) {
-    std::string out = text;
-    if (!out.empty() && out.back() == '\n') out.pop_back();
-    if (out.empty() || out.back() != '.') out.push_back('.');
-    return out;
-}
-
-}  // namespace
-
 void HandleTablesCommand(std::ostream& output, std::unique_ptr<KOVATokenSequence> sequence,
                          long lineOffset, CommandOutcome& outcome) {
     TbTrTablesCommand& command = TheTablesCommand();
@@ -38,7 +26,7 @@ void HandleTablesCommand(std::ostream& output, std::unique_ptr<KOVATokenSequence
             outcome.diagnostics.push_back(warning);
         }
         WriteCommandText(output, text, 0);
-        outcome.replacement = AsWritten(text);
+        outcome.replacement = AsWrittenInFrame(text);
     } else {
         ReportTablesFailure(output, lineOffset, outcome);
     }
