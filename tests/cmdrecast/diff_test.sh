@@ -70,7 +70,9 @@ if command -v git >/dev/null; then
         rm -rf round && mkdir -p round/diffed round/placed
         cp -a "$dir/tree" round/diffed/tree && cp -a "$dir/tree" round/placed/tree
         (cd round/diffed && "$program" --diff $switch tree >../diff 2>/dev/null)
-        (cd round/diffed && git apply --unsafe-paths -p1 - <../diff) >round/log 2>&1 || { say "$name: git apply failed"; head -3 round/log; }
+        if [ -s round/diff ]; then
+            (cd round/diffed && git apply --unsafe-paths -p1 - <../diff) >round/log 2>&1 || { say "$name: git apply failed"; head -3 round/log; }
+        fi
         (cd round/placed && "$program" --in-place $switch -q tree >/dev/null 2>&1)
         diff -r --no-dereference round/diffed/tree round/placed/tree >/dev/null || say "$name: the applied diff and --in-place give different trees"
     done

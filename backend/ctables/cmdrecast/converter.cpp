@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "blanklinefilter.h"
 #include "commandcheck.h"
 #include "commandstream.h"
+#include "earlierframe.h"
 #include "filewritebuffer.h"
 #include "hostcompat/consoletext.h"
 #include "hostcompat/filenames.h"
@@ -111,6 +113,25 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
     Record(record, std::move(outcome), options);
 }
 
+// Where the reason a TABLES command was not converted stands in its frame: the original parsed
+// again, each of its lines one line of the frame behind the comment's characters. Only the
+// position is taken; the frame's own texts stay its diagnostics.
+void LocateLeftProblem(CommandOutcome& outcome, int commentColumn, bool batch) {
+    if (outcome.kind != ConvertedKind::kTables) return;
+    try {
+        const std::string text = outcome.original + "\n";
+        auto sequence = std::make_unique<KOVATokenSequence>(text.c_str(), batch, 0);
+        std::ostringstream discarded;
+        CommandOutcome again;
+        HandleTablesCommand(discarded, std::move(sequence), outcome.problemLine - 1, again);
+        if (again.converted) return;
+        outcome.problemLine = again.problemLine;
+        outcome.problemColumn = again.problemColumn + commentColumn;
+    } catch (const ParseError&) {
+        // Hand-edited into something else: the command's first line stands.
+    }
+}
+
 }  // namespace
 
 ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const ConvertOptions& options) {
@@ -121,8 +142,11 @@ ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const 
     std::unique_ptr<OutputPolicy> policy =
         options.keepLayout ? MakeLayoutPolicy(output, stream) : MakeClassicPolicy(output);
     bool firstCommand = true;
+    EarlierFrames frames;
+    // A frame's lines are followed command by command: no run of plain commands is taken then.
+    CommandOutcome left;
     for (;;) {
-        for (CommandStream::PlainRun run; options.copyPlainRuns && stream.TakePlainRun(run);) {
+        for (CommandStream::PlainRun run; options.copyPlainRuns && !frames.InFrame() && stream.TakePlainRun(run);) {
             policy->PlainRun(run);
             firstCommand = false;
         }
@@ -135,14 +159,19 @@ ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const 
             const std::string& text = stream.GetCommandText();
             const std::string& trailing = stream.GetTrailingText();
             startLine = stream.GetStartLine();
+            const bool marked = firstCommand && StartsWithByteOrderMark(text);
             if (stream.IsVerbatimBlock()) {
                 policy->VerbatimBlock(text);
-            } else if (firstCommand && StartsWithByteOrderMark(text)) {
+            } else if (marked) {
                 // The mark goes to the front of the output, not into the command.
                 policy->ByteOrderMark(text.substr(0, 3));
                 ConvertCommand(*policy, text.substr(3), trailing, startLine, options, record);
             } else {
                 ConvertCommand(*policy, text, trailing, startLine, options, record);
+            }
+            if (frames.See(marked ? text.substr(3) : text, startLine, left)) {
+                LocateLeftProblem(left, frames.CommentColumn(), options.batch);
+                Record(record, std::move(left), options);
             }
             firstCommand = false;
         } catch (ParseError& error) {
@@ -238,6 +267,7 @@ int RunConverter(int argc, char** argv) {
     options.keepLayout = keepLayout;
     options.keepCommands = false;
     options.onCommand = [](const CommandOutcome& outcome) {
+        if (outcome.leftByEarlierRun) return;  // nothing was done with it now
         if (outcome.kind == ConvertedKind::kTables)
             std::cout << (outcome.converted ? msg::kTablesSucceeded : msg::kTablesFailed);
         else

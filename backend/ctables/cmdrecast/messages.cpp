@@ -1,6 +1,10 @@
 // Message texts of the converter; all English constants, none translated.
 #include "messages.h"
 
+#include <cstring>
+#include <iterator>
+#include <vector>
+
 namespace msg {
 const char* const kUsage1 = "Usage:";
 const char* const kUsage2 = " cmdrecast [-b | /b] inputFile outputFile";
@@ -116,6 +120,33 @@ std::string FormatHeadline(const char* format, long line, int column) {
 std::string TablesErrorDetail(int kind, const std::string& fill) {
     if (kind < 1 || kind > 12) return std::string();
     return FillPlaceholder(kTablesDetails[kind - 1], fill);
+}
+
+namespace {
+
+// True when text is format with its placeholders filled in some way: the fixed words in front of
+// the first one and after the last one are there.
+bool Fills(const char* format, const std::string& text) {
+    const std::string f(format);
+    const std::size_t first = f.find('%');
+    if (first == std::string::npos) return text == f;
+    const std::size_t last = f.find_first_of("sd", f.rfind('%')) + 1;
+    return text.size() >= first + (f.size() - last) && text.compare(0, first, f, 0, first) == 0 &&
+           text.compare(text.size() - (f.size() - last), std::string::npos, f, last, std::string::npos) == 0;
+}
+
+}  // namespace
+
+std::string DiagnosticAsRecorded(std::string written) {
+    if (written.empty() || written.back() != '.') return written;
+    std::vector<const char*> own = {msg::kTablesHeadline, kTokenizeHeadline, msg::kObsoleteSubcommand,
+                                    msg::kUnknownSubcommand, msg::kObsoleteFormat, msg::kTotalAsCaseCount};
+    own.insert(own.end(), std::begin(kTablesDetails), std::end(kTablesDetails));
+    own.insert(own.end(), std::begin(kTokenizeDetails), std::end(kTokenizeDetails));
+    for (const char* format : own)
+        if (format[std::strlen(format) - 1] == '.' && Fills(format, written)) return written;
+    written.pop_back();
+    return written;
 }
 
 TokenizeErrorText FormatTokenizeError(const ParseError& error) {

@@ -54,3 +54,7 @@ struct TokenizeErrorText {
 };
 // For a ParseError whose line is already a file line.
 TokenizeErrorText FormatTokenizeError(const ParseError& error);
+
+// A diagnostic line's text as read back from a file (without "*****"), as it was recorded: the
+// period WriteErrorLine added is dropped, a message's own final period kept.
+std::string DiagnosticAsRecorded(std::string written);

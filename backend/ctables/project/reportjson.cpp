@@ -36,7 +36,7 @@ const char* ModeName(OutputMode mode) {
 nlohmann::json CommandJson(const CommandOutcome& command) {
     nlohmann::json diagnostics = nlohmann::json::array();
     for (const std::string& text : command.diagnostics) diagnostics.push_back(Text(text));
-    return {
+    nlohmann::json entry = {
         {"kind", command.kind == ConvertedKind::kTables ? "TABLES" : "IGRAPH"},
         {"line", command.firstLine},
         {"last_line", command.lastLine},
@@ -45,6 +45,9 @@ nlohmann::json CommandJson(const CommandOutcome& command) {
         {"original", Text(command.original)},
         {"replacement", command.converted ? Text(command.replacement) : nlohmann::json(nullptr)},
     };
+    // Only on a frame an earlier run left: the command is still to be done by hand.
+    if (command.leftByEarlierRun) entry["left_by_earlier_run"] = true;
+    return entry;
 }
 
 }  // namespace
