@@ -74,6 +74,26 @@ sleep 1.1
 find tree -type f -exec stat -c '%n %Y' {} + | sort >stamps.2
 cmp -s stamps.1 stamps.2 || say "a second run touched files"
 
+# After --in-place, --check says exactly what is left by hand (status 1); once that is done by
+# hand, the tree is migrated (status 0).
+rm -rf tree && mkdir -p tree/sub
+printf 'TABLES /TABLE = r BY q.\r\nTABLES /TABLE = r BY q\r\n  /STATISTICS MEAN(x(.\r\n' >tree/a.sps
+printf 'IGRAPH /NOPE.\nFREQ a.\n' >tree/sub/b.sps
+"$program" --in-place -q tree >/dev/null 2>&1
+"$program" --check tree >out 2>&1
+status=$?
+printf '%s\n' "tree/a.sps:15:6: TABLES not converted: Unable to parse the syntax of the STATISTICS subcommand" \
+    "tree/sub/b.sps:2:3: IGRAPH not converted: IGRAPH syntax is not valid, and can't be converted!" \
+    "2 files: TABLES 0 converted, 1 not converted; IGRAPH 0 converted, 1 not converted; 0 stopped; 0 in error" >want
+[ $status = 1 ] && cmp -s want out || { say "second --check: status $status"; diff want out; }
+# By hand: the reasons replaced by a command of one's own, the other frame removed.
+perl -0pi -e 's/\*{5}[^\n]*\n\*{5}[^\n]*\n/CTABLES \/TABLE r [C] BY q [C].\r\n/' tree/a.sps
+printf 'FREQ a.\n' >tree/sub/b.sps
+"$program" --check tree >out 2>&1
+status=$?
+[ $status = 0 ] && grep -qx '2 files: TABLES 0 converted, 0 not converted; IGRAPH 0 converted, 0 not converted; 0 stopped; 0 in error' out ||
+    say "--check after the hand-fix: status $status, $(cat out)"
+
 # --backup keeps the original; a taken backup name refuses that file only.
 make_tree
 rm tree/sub/link.sps tree/linked tree/stopped.sps
