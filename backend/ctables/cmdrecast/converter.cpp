@@ -101,7 +101,7 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
         WriteCommandText(output, CommentOutCommand(WithTrailingText(text, trailing)), 1);
         WriteCommandText(output, msg::kEndTablesComment, 0);
         sequence->SetPosition(0);
-        HandleTablesCommand(output, std::move(sequence), startLine - 1, outcome);
+        HandleTablesCommand(output, std::move(sequence), text, startLine - 1, outcome);
     } else {
         WriteLine(output, msg::kBeginIgraphComment);
         WriteCommandText(output, CommentOutCommand(WithTrailingText(text, trailing)), 1);
@@ -123,7 +123,7 @@ void LocateLeftProblem(CommandOutcome& outcome, int commentColumn, bool batch) {
         auto sequence = std::make_unique<KOVATokenSequence>(text.c_str(), batch, 0);
         std::ostringstream discarded;
         CommandOutcome again;
-        HandleTablesCommand(discarded, std::move(sequence), outcome.problemLine - 1, again);
+        HandleTablesCommand(discarded, std::move(sequence), text, outcome.problemLine - 1, again);
         if (again.converted) return;
         outcome.problemLine = again.problemLine;
         outcome.problemColumn = again.problemColumn + commentColumn;

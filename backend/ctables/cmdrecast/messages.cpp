@@ -151,7 +151,8 @@ std::string DiagnosticAsRecorded(std::string written) {
 
 TokenizeErrorText FormatTokenizeError(const ParseError& error) {
     TokenizeErrorText text;
-    text.headline = FormatHeadline(kTokenizeHeadline, error.line, error.column);
+    // Columns count from 1 here as in every other diagnostic and problem line.
+    text.headline = FormatHeadline(kTokenizeHeadline, error.line, error.column + 1);
     if (error.code >= 1 && error.code <= 4) text.detail = kTokenizeDetails[error.code - 1];
     return text;
 }
