@@ -13,12 +13,16 @@ cd "$work" || exit 1
 fail=0
 say() { echo "--- $*"; fail=1; }
 
+# A UTF-16 file's diff shows its text, which no patch applies to the file's bytes.
+is_utf16() { case "$(head -c 2 "$1" | od -An -tx1 | tr -d ' ')" in fffe | feff) return 0 ;; esac; return 1; }
+
 # A tree of every interactive case input (a batch case reads differently) plus line-end forms.
 mkdir -p tree/sub
 for dir in "$cases"/*/; do
     name=$(basename "$dir")
     [ -f "$dir/input.sps" ] || continue
     grep -qE '(^| )[-/]b ' "$dir/args" 2>/dev/null && continue
+    is_utf16 "$dir/input.sps" && continue
     cp "$dir/input.sps" "tree/$name.sps"
 done
 printf 'FREQ a.\r\nTABLES /TABLE = r BY q.\r\n\r\nDESC b.\r\n' >tree/sub/crlf.sps
@@ -60,7 +64,14 @@ for tool in patch git; do
 done
 grep -q 'keep-layout-stop.sps' diff.out && say "a stopped file has a diff"
 
-# Every project case's tree: git apply of the diff and --in-place give the same tree.
+# A UTF-16 file: the diff shows its text as UTF-8.
+mkdir -p wide
+cp "$cases/utf16-le/input.sps" wide/le.sps
+"$program" --diff wide >wide.out 2>/dev/null
+grep -q $'^-TABLES /TABLE = \xec\xa7\x80\xec\x97\xad BY q1 /FOO.\r$' wide.out || say "a UTF-16 file's diff does not show its text"
+
+# Every project case's tree: git apply of the diff and --in-place give the same tree (UTF-16
+# files aside: --in-place alone rewrites those).
 if command -v git >/dev/null; then
     for dir in "$project_cases"/*/; do
         [ -d "$dir/tree" ] || continue
@@ -70,11 +81,17 @@ if command -v git >/dev/null; then
         rm -rf round && mkdir -p round/diffed round/placed
         cp -a "$dir/tree" round/diffed/tree && cp -a "$dir/tree" round/placed/tree
         (cd round/diffed && "$program" --diff $switch tree >../diff 2>/dev/null)
+        excluded=() skipped=()
+        while IFS= read -r -d '' f; do
+            is_utf16 "$f" && excluded+=("--exclude=${f#round/diffed/}") && skipped+=(-x "$(basename "$f")")
+        done < <(find round/diffed/tree -type f -print0)
         if [ -s round/diff ]; then
-            (cd round/diffed && git apply --unsafe-paths -p1 - <../diff) >round/log 2>&1 || { say "$name: git apply failed"; head -3 round/log; }
+            (cd round/diffed && git apply --unsafe-paths -p1 "${excluded[@]}" - <../diff) >round/log 2>&1 ||
+                { say "$name: git apply failed"; head -3 round/log; }
         fi
         (cd round/placed && "$program" --in-place $switch -q tree >/dev/null 2>&1)
-        diff -r --no-dereference round/diffed/tree round/placed/tree >/dev/null || say "$name: the applied diff and --in-place give different trees"
+        diff -r --no-dereference "${skipped[@]}" round/diffed/tree round/placed/tree >/dev/null ||
+            say "$name: the applied diff and --in-place give different trees"
     done
 fi
 

@@ -94,6 +94,14 @@ status=$?
 [ $status = 0 ] && grep -qx '2 files: TABLES 0 converted, 0 not converted; IGRAPH 0 converted, 0 not converted; 0 stopped; 0 in error' out ||
     say "--check after the hand-fix: status $status, $(cat out)"
 
+# A UTF-16 file is rewritten in its own form, mark first, as the single-file form writes it.
+rm -rf tree && mkdir tree
+printf '\xff\xfeT\0A\0B\0 \0/\0T\0A\0B\0L\0E\0 \0=\0 \0r\0 \0B\0Y\0 \0q\0.\0\r\0\n\0' >tree/wide.sps
+"$program" --keep-layout tree/wide.sps expected.wide >/dev/null
+"$program" --in-place -q tree >/dev/null 2>&1
+cmp -s expected.wide tree/wide.sps || say "a UTF-16 file was not rewritten as its --keep-layout output"
+[ "$(head -c 2 tree/wide.sps | od -An -tx1 | tr -d ' ')" = fffe ] || say "a UTF-16 file lost its mark"
+
 # --backup keeps the original; a taken backup name refuses that file only.
 make_tree
 rm tree/sub/link.sps tree/linked tree/stopped.sps

@@ -30,6 +30,7 @@
 #include "programinfo.h"
 #include "samefile.h"
 #include "tablesstep.h"
+#include "utf16syntax.h"
 
 namespace {
 
@@ -251,11 +252,15 @@ int RunConverter(int argc, char** argv) {
         std::cerr.flush();
         return 1;
     }
+    // A UTF-16 file is converted as text first, and written in its own form as bytes.
+    PeekedInput peeked(input);
+    const hostcompat::Utf16Form utf16 = peeked.Form();
     // A regular file is written beside the target and moved over it only when complete, so a
     // kill or a crash meanwhile leaves the previous output whole; devices and pipes are direct.
     atomicfile::AtomicFile file;
     // Text mode, as the output was always written, unless every byte is the input's own.
-    if (file.Open(outputPath, atomicfile::Mode::Replace, !keepLayout) != atomicfile::Result::Done) {
+    const bool textMode = !keepLayout && utf16 == hostcompat::Utf16Form::kNone;
+    if (file.Open(outputPath, atomicfile::Mode::Replace, textMode) != atomicfile::Result::Done) {
         PrintFileError(msg::kErrorOpeningOutput, outputPath);
         return 1;
     }
@@ -275,7 +280,21 @@ int RunConverter(int argc, char** argv) {
     };
     // The filter hands over its last bytes inside ConvertToFile, before the file is moved into place.
     bool written = false;
-    ConversionRecord record = ConvertToFile(input, file.File(), options, written);
+    ConversionRecord record;
+    if (utf16 != hostcompat::Utf16Form::kNone) {
+        Utf16Conversion converted = ConvertUtf16(peeked.Stream(), utf16, options);
+        if (!converted.valid) {
+            file.Abandon();
+            PrintNameLine(msg::kNotUtf16, inputPath);
+            std::cerr.flush();
+            return 1;
+        }
+        record = std::move(converted.record);
+        const std::string& bytes = converted.bytes;
+        written = std::fwrite(bytes.data(), 1, bytes.size(), file.File()) == bytes.size() && std::fflush(file.File()) == 0;
+    } else {
+        record = ConvertToFile(peeked.Stream(), file.File(), options, written);
+    }
     if (written) {
         written = file.Commit() == atomicfile::Result::Done;
     } else {

@@ -47,6 +47,7 @@ const char* const kErrorOpeningInput = "Error opening input file";
 const char* const kErrorOpeningOutput = "Error opening output file";
 const char* const kSameFile = "The output file is the input file; nothing was converted: ";
 const char* const kErrorWritingOutput = "Error writing output file";
+const char* const kNotUtf16 = "The input file has a UTF-16 mark but is not UTF-16; nothing was converted: ";
 const char* const kSyntaxConversionFailed = "Syntax conversion failed. See output file for details.";
 const char* const kTablesSucceeded = "Tables conversion was successful!\n";
 const char* const kTablesFailed = "Tables conversion failed!\n";

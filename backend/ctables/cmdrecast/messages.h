@@ -14,6 +14,7 @@ extern const char* const kErrorOpeningInput;
 extern const char* const kErrorOpeningOutput;
 extern const char* const kSameFile;
 extern const char* const kErrorWritingOutput;
+extern const char* const kNotUtf16;
 extern const char* const kSyntaxConversionFailed;
 extern const char* const kTablesSucceeded;
 extern const char* const kTablesFailed;

@@ -17,6 +17,7 @@
 #include "inplacefile.h"
 #include "samefile.h"
 #include "unifieddiff.h"
+#include "utf16syntax.h"
 
 namespace fs = std::filesystem;
 
@@ -37,19 +38,43 @@ FileReport Failed(FileReport report, const std::string& reason) {
 
 std::string SystemReason(int error) { return std::generic_category().message(error); }
 
-// Diff and in-place modes: the layout-keeping output in memory, compared with the input.
-FileReport CompareWithInput(FileReport report, std::ifstream& input, const FileJob& job) {
-    std::ostringstream read;
-    read << input.rdbuf();
-    if (input.bad()) return Failed(std::move(report), "cannot be read: read error");
-    const std::string original = read.str();
-    std::istringstream source(original);
-    std::ostringstream converted;
+const char kNotUtf16[] = "cannot be read: it begins with a UTF-16 mark but is not UTF-16";
+
+// A UTF-16 file converted as text; its record holds UTF-8.
+bool ConvertUtf16File(FileReport& report, std::istream& input, hostcompat::Utf16Form form,
+                      const ConvertOptions& options, Utf16Conversion& converted) {
+    converted = ConvertUtf16(input, form, options);
+    report.record = std::move(converted.record);
+    report.encoding = "UTF-8";
+    return converted.valid;
+}
+
+// Diff and in-place modes: the layout-keeping output in memory, compared with the input (a
+// UTF-16 file's diff shows its text).
+FileReport CompareWithInput(FileReport report, std::istream& input, hostcompat::Utf16Form utf16, const FileJob& job) {
     ConvertOptions options;
     options.batch = job.batch;
     options.keepLayout = true;
-    report.record = ConvertSyntax(source, converted, options);
-    const std::string bytes = converted.str();
+    std::string original, bytes, originalText, bytesText;
+    if (utf16 != hostcompat::Utf16Form::kNone) {
+        Utf16Conversion converted;
+        const bool valid = ConvertUtf16File(report, input, utf16, options, converted);
+        if (input.bad()) return Failed(std::move(report), "cannot be read: read error");
+        if (!valid) return Failed(std::move(report), kNotUtf16);
+        original = std::move(converted.read);
+        bytes = std::move(converted.bytes);
+        originalText = std::move(converted.text);
+        bytesText = std::move(converted.converted);
+    } else {
+        std::ostringstream read;
+        read << input.rdbuf();
+        if (input.bad()) return Failed(std::move(report), "cannot be read: read error");
+        original = read.str();
+        std::istringstream source(original);
+        std::ostringstream converted;
+        report.record = ConvertSyntax(source, converted, options);
+        bytes = converted.str();
+    }
     // A stopped file is left as it is, its rest not converted; the diff shows just that.
     report.changed = bytes != original && !report.record.stopped;
     if (report.record.stopped) report.status = FileStatus::kStopped;
@@ -60,7 +85,8 @@ FileReport CompareWithInput(FileReport report, std::ifstream& input, const FileJ
             report.changed = false;
             return Failed(std::move(report), refusal);
         }
-        report.diff = UnifiedDiff(report.input, original, bytes);
+        report.diff = utf16 != hostcompat::Utf16Form::kNone ? UnifiedDiff(report.input, originalText, bytesText)
+                                                            : UnifiedDiff(report.input, original, bytes);
     } else {
         std::string reason = RewriteInPlace(report.input, original, bytes, job.backupSuffix);
         if (!reason.empty()) {
@@ -86,18 +112,31 @@ FileReport ConvertProjectFile(const PlannedFile& planned, const FileJob& job,
     if (const int error = hostcompat::KindOfName(planned.input, kind))
         return Failed(std::move(report), "cannot be read: " + SystemReason(error));
     if (kind != hostcompat::NameKind::File) return Failed(std::move(report), "cannot be read: not a regular file");
-    std::ifstream input(hostcompat::SystemPath(planned.input), std::ios::in | std::ios::binary);
-    if (!input) return Failed(std::move(report), "cannot be read: " + SystemReason(errno));
+    std::ifstream opened(hostcompat::SystemPath(planned.input), std::ios::in | std::ios::binary);
+    if (!opened) return Failed(std::move(report), "cannot be read: " + SystemReason(errno));
+    PeekedInput peeked(opened);
+    std::istream& input = peeked.Stream();
 
+    report.encoding = job.encoding;
+    const hostcompat::Utf16Form utf16 = peeked.Form();
     if (job.mode == OutputMode::kDiff || job.mode == OutputMode::kInPlace)
-        return CompareWithInput(std::move(report), input, job);
+        return CompareWithInput(std::move(report), input, utf16, job);
     ConvertOptions options;
     options.batch = job.batch;
     options.keepLayout = job.keepLayout;
+    Utf16Conversion converted;
+    if (utf16 != hostcompat::Utf16Form::kNone) {
+        if (!ConvertUtf16File(report, input, utf16, options, converted)) {
+            if (input.bad()) return Failed(std::move(report), "cannot be read: read error");
+            return Failed(std::move(report), kNotUtf16);
+        }
+    }
     if (check) {
-        DiscardBuffer discard;
-        std::ostream output(&discard);
-        report.record = ConvertSyntax(input, output, options);
+        if (utf16 == hostcompat::Utf16Form::kNone) {
+            DiscardBuffer discard;
+            std::ostream output(&discard);
+            report.record = ConvertSyntax(input, output, options);
+        }
     } else {
         const fs::path out = fs::u8path(planned.output);
         // Files come in path order, so most share the folder of the one before on this thread.
@@ -115,10 +154,16 @@ FileReport ConvertProjectFile(const PlannedFile& planned, const FileJob& job,
             return Failed(std::move(report), "output " + planned.output + " is the input file; not converted");
         auto output = std::make_unique<atomicfile::AtomicFile>();
         atomicfile::AtomicFile& file = *output;
-        if (file.Open(planned.output, atomicfile::Mode::Replace, !job.keepLayout) != atomicfile::Result::Done)
+        const bool textMode = !job.keepLayout && utf16 == hostcompat::Utf16Form::kNone;
+        if (file.Open(planned.output, atomicfile::Mode::Replace, textMode) != atomicfile::Result::Done)
             return Failed(std::move(report), "cannot write " + planned.output + ": " + SystemReason(file.Error()));
         bool written = false;
-        report.record = ConvertToFile(input, file.File(), options, written);
+        if (utf16 != hostcompat::Utf16Form::kNone) {
+            const std::string& bytes = converted.bytes;
+            written = std::fwrite(bytes.data(), 1, bytes.size(), file.File()) == bytes.size();
+        } else {
+            report.record = ConvertToFile(input, file.File(), options, written);
+        }
         if (!written) {
             int error = file.Error() != 0 ? file.Error() : errno;
             file.Abandon();

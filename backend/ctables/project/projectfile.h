@@ -15,6 +15,7 @@ struct FileJob {
     OutputMode mode = OutputMode::kConvert;
     bool keepLayout = false;
     std::string backupSuffix;  // kInPlace
+    std::string encoding;      // how the report shows the files' text (--encoding); empty: the default
 };
 
 // Converts planned.input under the given rules. kConvert writes planned.output; kCheck discards

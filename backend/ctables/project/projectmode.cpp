@@ -107,6 +107,7 @@ int RunProject(int argc, char** argv) {
     job.mode = options.mode;
     job.keepLayout = options.keepLayout;
     job.backupSuffix = options.backupSuffix;
+    job.encoding = options.encoding;
     // Only converted outputs are staged for a batch flush; the other modes write nothing or
     // rewrite in place one by one.
     const bool staging = options.mode == OutputMode::kConvert;

@@ -19,6 +19,9 @@ struct FileReport {
     // file was rewritten.
     bool changed = false;
     std::string diff;
+    // How the report shows the record's text: empty for UTF-8 where valid and Windows-1252
+    // otherwise, else an encoding's name (--encoding; "UTF-8" for a UTF-16 file, read as UTF-8).
+    std::string encoding;
 };
 
 struct ProjectSummary {

@@ -2,6 +2,8 @@
 // valid UTF-8, byte for byte, with nothing dropped.
 #include "textencoding.h"
 
+#include "hostcompat/textcodec.h"
+
 namespace {
 
 // Windows-1252 bytes 0x80 to 0x9F; undefined ones stand for the C1 control of the same number.
@@ -51,6 +53,12 @@ void AppendUtf8(std::string& out, unsigned cp) {
 }
 
 }  // namespace
+
+std::string ToUtf8(const std::string& bytes, const std::string& encoding) {
+    std::string utf8;
+    if (!encoding.empty() && hostcompat::DecodeText(bytes, encoding, utf8)) return utf8;
+    return ToUtf8(bytes);
+}
 
 std::string ToUtf8(const std::string& bytes) {
     std::string out;
