@@ -1,6 +1,7 @@
 // One TABLES command at a time through the TABLES step: token feed, grammar, builder and
 // the CTABLES generator. Commands that do not start with TABLES are skipped.
 #include <ostream>
+#include <string>
 
 #include "blanklinefilter.h"
 #include "commandfuzz.h"
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BlankLineFilter filter(fuzzsupport::NullFile());
     std::ostream output(&filter);
     CommandOutcome outcome;
-    HandleTablesCommand(output, std::move(sequence), 0, outcome);
+    HandleTablesCommand(output, std::move(sequence), std::string(reinterpret_cast<const char*>(data), size), 0, outcome);
     output.flush();
     filter.Finish();
     ReleaseTablesCommand();

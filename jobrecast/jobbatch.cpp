@@ -26,7 +26,7 @@ void WriteMessageLines(const std::string& path, const std::string& messages, std
 
 }  // namespace
 
-int ConvertLegacyJobs(const std::vector<std::string>& paths, std::ostream& out) {
+int ConvertLegacyJobs(const std::vector<std::string>& paths, std::ostream& out, bool replaceExisting) {
   const JobSearch search = FindLegacyJobs(paths);
   for (const std::string& folder : search.unsearchable) {
     WriteMessageLines(folder, MessageText(Message::CannotSearch, folder), out);
@@ -37,6 +37,8 @@ int ConvertLegacyJobs(const std::vector<std::string>& paths, std::ostream& out) 
     bool ok = false;
     try {
       ProductionConverter converter({job}, messages);
+      converter.setReplaceExisting(replaceExisting);
+      converter.setRefuseKeyless(true);
       ok = converter.convert();
     } catch (...) {
       // Out of memory or an XML platform that cannot start: this job only.

@@ -127,7 +127,26 @@ void ReadLine(std::istream& in, std::string& line) {
   if (nul != npos) line.resize(nul);
 }
 
+// Every key of the format, those the reader converts and those it knows and keeps.
+const char* const kFormatKeys[] = {
+    kInsertKey, kIncludeKey, kMacroKey, kPrintKey, kFolderKey, kFileFormatKey, kChartFormatKey,
+    kChartFormatShortKey, kExportObjectsKey, "Output Type:", "PublishToWeb Cfg GUID:",
+    "PublishToWeb Objects:", "PublishToWeb Table:", "PublishToWeb UsrID:",
+    "PublishToWeb Authentication:",
+};
+
 }  // namespace
+
+bool HoldsLegacyJobKey(std::istream& in) {
+  std::string line;
+  bool found = false;
+  while (!found && std::getline(in, line)) {
+    for (const char* key : kFormatKeys) found = found || Contains(line, key);
+  }
+  in.clear();
+  in.seekg(0);
+  return found;
+}
 
 bool ProductionConverter::readLegacyJob(std::istream& in, ProductionJob& job,
                                         ProductionOutput& output) {

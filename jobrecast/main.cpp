@@ -1,5 +1,6 @@
 // jobrecast: converts a legacy production job file into an XML production job; given several
 // paths or a folder, every legacy job they name.
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -24,10 +25,19 @@ int main(int argc, char* argv[]) {
                                 status)) {
     return status;
   }
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() > 1 || (args.size() == 1 && IsFolder(args[0]))) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  // --force is the batch's option: alone, the word stays the one file name it always was.
+  bool force = false;
+  if (args.size() > 1) {
+    const auto given = std::find(args.begin(), args.end(), "--force");
+    if (given != args.end()) {
+      force = true;
+      args.erase(given);
+    }
+  }
+  if (force || args.size() > 1 || (args.size() == 1 && IsFolder(args[0]))) {
     try {
-      return ConvertLegacyJobs(args, std::cout);
+      return ConvertLegacyJobs(args, std::cout, force);
     } catch (...) {
       std::cerr << MessageText(Message::Unspecified) << std::endl;
       return 1;

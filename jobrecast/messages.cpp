@@ -22,9 +22,10 @@ const Text kTexts[] = {
     {Message::CannotWrite, "Cannot write file ", ".\n"},
     {Message::CannotSerialise, "Cannot convert file ", " into XML.\n"},
     {Message::CannotSearch, "Cannot search folder ", ".\n"},
+    {Message::NotLegacyJob, "File ", " is not a legacy production job: no line holds a key of the format.\n"},
     {Message::Help,
      "Usage: jobrecast oldjob.spp\n"
-     "       jobrecast PATH...\n"
+     "       jobrecast [--force] PATH...\n"
      "       jobrecast --help | --version\n"
      "\n"
      "Converts a legacy production job (a text file) into an XML production job written\n"
@@ -35,9 +36,11 @@ const Text kTexts[] = {
      "its name, a folder searched through all its subfolders (links to folders are not\n"
      "followed) for names ending in .spp in any letter case. The jobs are converted in\n"
      "sorted path order, each as on its own; the run goes on after a failure. Standard\n"
-     "output gets one line per message, naming its job, and a summary.\n"
+     "output gets one line per message, naming its job, and a summary. A file in which no\n"
+     "line holds a key of the legacy format (a syntax file given by mistake) is refused.\n"
      "\n"
      "Options:\n"
+     "  --force     with paths: replace existing job files (regular files, not links)\n"
      "  --help      show this help and exit\n"
      "  --version   show the program name and version and exit\n"
      "\n"

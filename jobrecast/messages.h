@@ -13,6 +13,7 @@ enum class Message {
   CannotWrite,        // name: the job file that cannot be written in full
   CannotSerialise,    // name: the legacy file whose job cannot be written as XML
   CannotSearch,       // name: a folder that cannot be searched for legacy jobs
+  NotLegacyJob,       // name: a file with no key of the legacy format, refused in a batch
   Help,               // the --help text on standard output: every form and option
 };
 

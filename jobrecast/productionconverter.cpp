@@ -55,14 +55,19 @@ bool ProductionConverter::convert() {
     m_err << MessageText(Message::NotFound, m_inputFileName) << std::endl;
     return false;
   }
-  if (std::ifstream(hostcompat::SystemPath(m_jobFileName)).is_open()) {
+  const bool exists = std::ifstream(hostcompat::SystemPath(m_jobFileName)).is_open();
+  if (exists && !(m_replaceExisting && IsPlainJobFile(m_jobFileName))) {
     m_err << MessageText(Message::CannotOverwrite, m_jobFileName) << std::endl;
+    return false;
+  }
+  if (m_refuseKeyless && !HoldsLegacyJobKey(in)) {
+    m_err << MessageText(Message::NotLegacyJob, m_inputFileName) << std::endl;
     return false;
   }
 
   std::string bytes;
   if (!convertStream(in, bytes)) return false;
-  switch (WriteNewJobFile(m_jobFileName, bytes)) {
+  switch (exists ? ReplaceJobFile(m_jobFileName, bytes) : WriteNewJobFile(m_jobFileName, bytes)) {
     case JobFileResult::Written:
       return true;
     case JobFileResult::Exists:

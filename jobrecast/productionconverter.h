@@ -11,6 +11,9 @@
 class ProductionJob;
 class ProductionOutput;
 
+// True when a line of in holds a key of the legacy job format; in is rewound to its start.
+bool HoldsLegacyJobKey(std::istream& in);
+
 class ProductionConverter {
  public:
   // args: the arguments after the program name. With any count but one the
@@ -19,6 +22,10 @@ class ProductionConverter {
 
   // The whole conversion; messages go to err. True when the job file was written.
   bool convert();
+  // The run over many jobs: replace an existing job file (a regular file, never a link), and
+  // refuse a file in which no line holds a key of the format (a syntax file given by mistake).
+  void setReplaceExisting(bool replace) { m_replaceExisting = replace; }
+  void setRefuseKeyless(bool refuse) { m_refuseKeyless = refuse; }
 
   // Reads the legacy job from in and serialises the XML job into bytes; messages go to
   // err. Called once per converter: the collected lines stay with it.
@@ -43,6 +50,8 @@ class ProductionConverter {
 
  private:
   std::ostream& m_err;
+  bool m_replaceExisting = false;
+  bool m_refuseKeyless = false;
   std::string m_inputFileName;
   std::string m_jobFileName;
   std::string m_outputBase;

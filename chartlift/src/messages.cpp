@@ -34,7 +34,7 @@ const char* const kNothingToDraw =
     "*IGRAPH chart has no element that can be drawn, and can't be converted!";
 const char* const kThreeDimensional =
     "*IGRAPH 3-D charts can't be converted: rewrite this one as a 2-D chart, or with GGRAPH "
-    "by hand.";
+    "by hand";  // the writer ends the line with its period
 const char* const kHistogramStart =
     "*IGRAPH HISTOGRAM X1START=%s is not a percentage from 0 to 99, and can't be converted!";
 

@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Histograms, GplRefusal, ::testing::Values(
     Refusal{"IGRAPH /X1=VAR(x) TYPE=SCALE /HISTOGRAM X1START=99.5",
             "*IGRAPH HISTOGRAM X1START=99.5 is not a percentage from 0 to 99, and can't be converted!"}));
 
-#define THREE_D "*IGRAPH 3-D charts can't be converted: rewrite this one as a 2-D chart, or with GGRAPH by hand."
+#define THREE_D "*IGRAPH 3-D charts can't be converted: rewrite this one as a 2-D chart, or with GGRAPH by hand"
 
 INSTANTIATE_TEST_SUITE_P(ThreeDimensional, GplRefusal, ::testing::Values(
     Refusal{"IGRAPH /X1=VAR(x) TYPE=SCALE /Y=VAR(y) TYPE=SCALE /X2=VAR(z) TYPE=SCALE /SCATTER", THREE_D},

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # cmdrecast --diff: the diff it prints, applied with patch -p1 (and git apply) to a copy of the
-# tree in the folder where it ran, turns every file into its --keep-layout output; a tree with
+# tree in the folder where it ran, gives the tree --in-place leaves (every file its --keep-layout
+# output, a stopped file untouched), here and over every project case's tree; a tree with
 # nothing to convert gives an empty diff. The tree itself is never written.
 set -u
 program=$1
 cases=$2  # the end-to-end cases folder: its inputs make the tree
+project_cases=$3  # the project mode's cases: each tree makes a round trip
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 fail=0
 say() { echo "--- $*"; fail=1; }
+
+# A UTF-16 file's diff shows its text, which no patch applies to the file's bytes.
+is_utf16() { case "$(head -c 2 "$1" | od -An -tx1 | tr -d ' ')" in fffe | feff) return 0 ;; esac; return 1; }
 
 # A tree of every interactive case input (a batch case reads differently) plus line-end forms.
 mkdir -p tree/sub
@@ -17,6 +22,7 @@ for dir in "$cases"/*/; do
     name=$(basename "$dir")
     [ -f "$dir/input.sps" ] || continue
     grep -qE '(^| )[-/]b ' "$dir/args" 2>/dev/null && continue
+    is_utf16 "$dir/input.sps" && continue
     cp "$dir/input.sps" "tree/$name.sps"
 done
 printf 'FREQ a.\r\nTABLES /TABLE = r BY q.\r\n\r\nDESC b.\r\n' >tree/sub/crlf.sps
@@ -26,13 +32,12 @@ printf '* only a comment\n\n\nFREQ a\n' >tree/sub/plain.sps
 printf 'TABLES /TABLE = r BY q.\n' >"tree/sub/a name with blanks.sps"
 cp -a tree before
 
-# The expected files: each converted alone with the single-file form.
+# The expected files: the tree --in-place leaves.
 mkdir expected
 (cd tree && find . -type f -name '*.sps') | LC_ALL=C sort >files
-while IFS= read -r f; do
-    mkdir -p "expected/$(dirname "$f")"
-    "$program" --keep-layout "tree/$f" "expected/$f" >/dev/null 2>&1
-done <files
+cp -a before expected/tree
+(cd expected && "$program" --in-place -q tree >/dev/null 2>&1)
+mv expected/tree/* expected/ && rmdir expected/tree
 
 "$program" --diff tree >diff.out 2>diff.err
 status=$?
@@ -54,9 +59,41 @@ for tool in patch git; do
         (cd applied && git apply --unsafe-paths -p1 -) <diff.out >patch.log 2>&1 || { say "git apply failed"; head patch.log; }
     fi
     while IFS= read -r f; do
-        cmp -s "expected/$f" "applied/tree/$f" || say "$tool: $f is not its --keep-layout output"
+        cmp -s "expected/$f" "applied/tree/$f" || say "$tool: $f differs from its --in-place form"
     done <files
 done
+grep -q 'keep-layout-stop.sps' diff.out && say "a stopped file has a diff"
+
+# A UTF-16 file: the diff shows its text as UTF-8.
+mkdir -p wide
+cp "$cases/utf16-le/input.sps" wide/le.sps
+"$program" --diff wide >wide.out 2>/dev/null
+grep -q $'^-TABLES /TABLE = \xec\xa7\x80\xec\x97\xad BY q1 /FOO.\r$' wide.out || say "a UTF-16 file's diff does not show its text"
+
+# Every project case's tree: git apply of the diff and --in-place give the same tree (UTF-16
+# files aside: --in-place alone rewrites those).
+if command -v git >/dev/null; then
+    for dir in "$project_cases"/*/; do
+        [ -d "$dir/tree" ] || continue
+        name=$(basename "$dir")
+        switch=""
+        grep -qE '(^| )[-/]b( |$)' "$dir/args" && switch=-b
+        rm -rf round && mkdir -p round/diffed round/placed
+        cp -a "$dir/tree" round/diffed/tree && cp -a "$dir/tree" round/placed/tree
+        (cd round/diffed && "$program" --diff $switch tree >../diff 2>/dev/null)
+        excluded=() skipped=()
+        while IFS= read -r -d '' f; do
+            is_utf16 "$f" && excluded+=("--exclude=${f#round/diffed/}") && skipped+=(-x "$(basename "$f")")
+        done < <(find round/diffed/tree -type f -print0)
+        if [ -s round/diff ]; then
+            (cd round/diffed && git apply --unsafe-paths -p1 "${excluded[@]}" - <../diff) >round/log 2>&1 ||
+                { say "$name: git apply failed"; head -3 round/log; }
+        fi
+        (cd round/placed && "$program" --in-place $switch -q tree >/dev/null 2>&1)
+        diff -r --no-dereference "${skipped[@]}" round/diffed/tree round/placed/tree >/dev/null ||
+            say "$name: the applied diff and --in-place give different trees"
+    done
+fi
 
 # Names a header cannot carry as they stand are quoted as git quotes them; both tools apply the
 # diff to exactly those files, and to no other (a newline or tab cut short named n/new, n/tab).
@@ -120,5 +157,5 @@ printf 'FREQ a.\r\n\r\nDESC b\n' >quiet/a.sps
 "$program" --diff --color=always tree/sub/crlf.sps >colour.out 2>/dev/null
 grep -q $'^\e\\[31m-TABLES /TABLE = r BY q.\e\\[m\r$' colour.out || say "no red removed line with --color=always"
 
-[ $fail = 0 ] && echo "ok: --diff applied with patch -p1 and git apply gives the --keep-layout outputs"
+[ $fail = 0 ] && echo "ok: --diff applied with patch -p1 and git apply gives the tree --in-place leaves"
 exit $fail

@@ -67,7 +67,7 @@ fi
 tree twice
 cp -a twice twice.before
 "$program" --in-place twice ./twice/ >twice.out 2>&1
-[ "$(tail -1 twice.out)" = "20 files: TABLES 20 converted, 0 not converted; IGRAPH 0 converted, 0 not converted; 0 stopped; 0 in error" ] ||
+[ "$(grep " files: " twice.out)" = "20 files: TABLES 20 converted, 0 not converted; IGRAPH 0 converted, 0 not converted; 0 stopped; 0 in error" ] ||
     say "--in-place twice ./twice/: $(tail -1 twice.out)"
 for f in twice.before/*.sps; do
     "$program" --keep-layout "$f" once.sps >/dev/null 2>&1

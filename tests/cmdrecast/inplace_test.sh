@@ -60,6 +60,9 @@ printf '%s\n' in-place kept "tree/crlf.sps converted true tree/crlf.sps" "tree/l
     "tree/stopped.sps stopped false null" "tree/sub/graph.sps converted true tree/sub/graph.sps" \
     "tree/sub/link.sps error false null" "tree/sub/target.sps converted true tree/sub/target.sps" >report.want
 cmp -s report.want report.txt || { say "the report:"; diff report.want report.txt; }
+# The summary counts files as black does: 3 rewritten, plain.sps unchanged, stopped.sps and the
+# two links left alone.
+grep -qx '3 files rewritten, 1 unchanged, 3 left alone' out || say "no rewritten/unchanged/left-alone line: $(tail -n 2 out)"
 ls tree/*.tmp tree/sub/*.tmp tree/.*.tmp tree/sub/.*.tmp >/dev/null 2>&1 && say "a temporary file was left"
 
 # A second run changes nothing: every converted file now only holds converted commands.
@@ -71,6 +74,34 @@ sleep 1.1
 "$program" --in-place -q tree >/dev/null 2>&1 || say "second run failed"
 find tree -type f -exec stat -c '%n %Y' {} + | sort >stamps.2
 cmp -s stamps.1 stamps.2 || say "a second run touched files"
+
+# After --in-place, --check says exactly what is left by hand (status 1); once that is done by
+# hand, the tree is migrated (status 0).
+rm -rf tree && mkdir -p tree/sub
+printf 'TABLES /TABLE = r BY q.\r\nTABLES /TABLE = r BY q\r\n  /STATISTICS MEAN(x(.\r\n' >tree/a.sps
+printf 'IGRAPH /NOPE.\nFREQ a.\n' >tree/sub/b.sps
+"$program" --in-place -q tree >/dev/null 2>&1
+"$program" --check tree >out 2>&1
+status=$?
+printf '%s\n' "tree/a.sps:15:6: TABLES not converted: Unable to parse the syntax of the STATISTICS subcommand" \
+    "tree/sub/b.sps:2:3: IGRAPH not converted: IGRAPH syntax is not valid, and can't be converted!" \
+    "2 files: TABLES 0 converted, 1 not converted; IGRAPH 0 converted, 1 not converted; 0 stopped; 0 in error" >want
+[ $status = 1 ] && cmp -s want out || { say "second --check: status $status"; diff want out; }
+# By hand: the reasons replaced by a command of one's own, the other frame removed.
+perl -0pi -e 's/\*{5}[^\n]*\n\*{5}[^\n]*\n/CTABLES \/TABLE r [C] BY q [C].\r\n/' tree/a.sps
+printf 'FREQ a.\n' >tree/sub/b.sps
+"$program" --check tree >out 2>&1
+status=$?
+[ $status = 0 ] && grep -qx '2 files: TABLES 0 converted, 0 not converted; IGRAPH 0 converted, 0 not converted; 0 stopped; 0 in error' out ||
+    say "--check after the hand-fix: status $status, $(cat out)"
+
+# A UTF-16 file is rewritten in its own form, mark first, as the single-file form writes it.
+rm -rf tree && mkdir tree
+printf '\xff\xfeT\0A\0B\0 \0/\0T\0A\0B\0L\0E\0 \0=\0 \0r\0 \0B\0Y\0 \0q\0.\0\r\0\n\0' >tree/wide.sps
+"$program" --keep-layout tree/wide.sps expected.wide >/dev/null
+"$program" --in-place -q tree >/dev/null 2>&1
+cmp -s expected.wide tree/wide.sps || say "a UTF-16 file was not rewritten as its --keep-layout output"
+[ "$(head -c 2 tree/wide.sps | od -An -tx1 | tr -d ' ')" = fffe ] || say "a UTF-16 file lost its mark"
 
 # --backup keeps the original; a taken backup name refuses that file only.
 make_tree

@@ -8,8 +8,12 @@
 //                                       DIR/console.N: the single-file form's console lines for
 //                                       file N (from 0), with CR LF line ends when asked
 //   reportfacts REPORT error-outputs    the output path of each file in error that has one
+//   reportfacts REPORT written DIR      every converted command's replacement stands in its
+//                                       output under DIR as written (line ends aside; outputs
+//                                       of ASCII only, whose text the report does not re-encode)
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -91,6 +95,7 @@ int Console(const json& report, const std::string& dir, bool crlf) {
     for (const json& file : report.at("files")) {
         std::ofstream out(dir + "/console." + std::to_string(index++), std::ios::binary);
         for (const json& command : file.at("commands")) {
+            if (command.value("left_by_earlier_run", false)) continue;  // no console line: nothing was done
             out << (command.at("kind") == "TABLES" ? "Tables" : "Igraph")
                 << (command.at("converted").get<bool>() ? " conversion was successful!" : " conversion failed!")
                 << (crlf ? "\r\n" : "\n");
@@ -98,6 +103,31 @@ int Console(const json& report, const std::string& dir, bool crlf) {
         if (!out) return 1;
     }
     return 0;
+}
+
+int Written(const json& report, const std::string& dir) {
+    int failures = 0;
+    for (const json& file : report.at("files")) {
+        const std::string output = OutputOf(file);
+        if (output.empty()) continue;
+        std::ifstream in(dir + "/" + output, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        bool ascii = true;
+        for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        if (!ascii) continue;
+        std::string plain;
+        for (char c : text)
+            if (c != '\r') plain.push_back(c);
+        for (const json& command : file.at("commands")) {
+            if (!command.at("converted").get<bool>()) continue;
+            const std::string replacement = command.at("replacement").get<std::string>();
+            if (plain.find(replacement) == std::string::npos) {
+                std::cout << output << ": the replacement of line " << command.at("line") << " is not what was written\n";
+                ++failures;
+            }
+        }
+    }
+    return failures == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -129,6 +159,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (what == "console" && argc >= 4) return Console(report, argv[3], argc >= 5 && std::string(argv[4]) == "crlf");
+        if (what == "written" && argc >= 4) return Written(report, argv[3]);
         if (what == "error-outputs") {
             for (const json& file : report.at("files"))
                 if (file.at("status") == "error" && !OutputOf(file).empty()) std::cout << OutputOf(file) << '\n';

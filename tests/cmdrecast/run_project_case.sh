@@ -89,6 +89,7 @@ fi
 if [ -f "$work/report.1" ] && [ "$want_status" != 2 ]; then
     report=$work/report.1
     "$reportfacts" "$report" check >"$work/check" || say "$(cat "$work/check")"
+    "$reportfacts" "$report" written "$work/run.1" >"$work/written" || say "$(cat "$work/written")"
     switch=""
     [ "$("$reportfacts" "$report" rules)" = batch ] && switch="-b"
     [ "$("$reportfacts" "$report" layout)" = kept ] && switch="--keep-layout $switch"

@@ -16,6 +16,19 @@ BlankLineFilter::BlankLineFilter(std::FILE* file) : m_file(file), m_input(new ch
     setp(m_input.get(), m_input.get() + kBufferSize);
 }
 
+BlankLineFilter::BlankLineFilter(std::string* text) : m_text(text), m_input(new char[kBufferSize]) {
+    m_buffer.reserve(kBufferSize);
+    setp(m_input.get(), m_input.get() + kBufferSize);
+}
+
+bool BlankLineFilter::Write(const char* s, std::size_t n) {
+    if (m_text != nullptr) {
+        m_text->append(s, n);
+        return true;
+    }
+    return std::fwrite(s, 1, n, m_file) == n;
+}
+
 BlankLineFilter::~BlankLineFilter() {
     Drain();
     Flush();
@@ -29,7 +42,7 @@ void BlankLineFilter::Drain() {
 void BlankLineFilter::Put(const char* s, std::size_t n) {
     if (m_buffer.size() + n > kBufferSize) Flush();
     if (n >= kBufferSize) {
-        if (!m_failed && std::fwrite(s, 1, n, m_file) != n) m_failed = true;
+        if (!m_failed && !Write(s, n)) m_failed = true;
         return;
     }
     m_buffer.insert(m_buffer.end(), s, s + n);
@@ -37,9 +50,7 @@ void BlankLineFilter::Put(const char* s, std::size_t n) {
 
 void BlankLineFilter::Flush() {
     if (!m_buffer.empty()) {
-        if (!m_failed &&
-            std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file) != m_buffer.size())
-            m_failed = true;
+        if (!m_failed && !Write(m_buffer.data(), m_buffer.size())) m_failed = true;
         m_buffer.clear();
     }
 }
@@ -149,7 +160,7 @@ BlankLineFilter::int_type BlankLineFilter::overflow(int_type ch) {
 int BlankLineFilter::sync() {
     Drain();
     Flush();
-    if (!m_failed && std::fflush(m_file) != 0) m_failed = true;
+    if (!m_failed && m_file != nullptr && std::fflush(m_file) != 0) m_failed = true;
     return m_failed ? -1 : 0;
 }
 
@@ -159,7 +170,7 @@ bool BlankLineFilter::Finish() {
         Drain();
         Put("\n", 1);  // the final line end, or the whole of an empty result
         Flush();
-        if (!m_failed && std::fflush(m_file) != 0) m_failed = true;
+        if (!m_failed && m_file != nullptr && std::fflush(m_file) != 0) m_failed = true;
     }
     return !m_failed;
 }

@@ -15,6 +15,8 @@ class BlankLineFilter : public std::streambuf {
 public:
     // Writes to file (not owned). Errors are remembered, never thrown.
     explicit BlankLineFilter(std::FILE* file);
+    // Appends to text (not owned) instead: an output turned into another encoding when done.
+    explicit BlankLineFilter(std::string* text);
     ~BlankLineFilter() override;
 
     // Ends the last line, writes the final line end and flushes; false when any write failed.
@@ -43,7 +45,11 @@ private:
     void Flush();
     void EndLine();
 
-    std::FILE* m_file;
+    // Writes bytes to the file or the text; false when the file refused them.
+    bool Write(const char* s, std::size_t n);
+
+    std::FILE* m_file = nullptr;
+    std::string* m_text = nullptr;
     // The put area: bytes written and not yet filtered. Left uncleared, as every byte of it is
     // written before it is read; a project converts many small files.
     std::unique_ptr<char[]> m_input;

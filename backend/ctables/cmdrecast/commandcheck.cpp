@@ -8,6 +8,7 @@
 
 #include "commandwords.h"
 #include "hostcompat/mbcs.h"
+#include "hostcompat/textcodec.h"
 #include "kovatokentypes.h"
 #include "lexbytes.h"
 
@@ -83,11 +84,8 @@ class Checker {
     }
 
     bool Fail(int code, const char* at, int line) {
-        int column = 0;
-        for (const char* q = m_lineStart; q < at; ++column)
-            q += (ClassOf(*q) & kHigh) ? CharLength(q) : 1;
         m_out.failed = true;
-        m_out.error = ParseError{line, column, code};
+        m_out.error = ParseError{line, hostcompat::TextColumn(m_lineStart, at), code};
         return false;
     }
 

@@ -35,6 +35,9 @@ struct CommandOutcome {
     std::vector<CommandNote> notes;
     std::string original;     // the command as read, its last line feed removed
     std::string replacement;  // the MRSETS/CTABLES or GGRAPH text written; empty when not converted
+    // The frame of a command an earlier run could not convert, found again (earlierframe.h):
+    // original is its commented-out text, the diagnostics are the frame's; nothing was written.
+    bool leftByEarlierRun = false;
 };
 
 // Per-file totals, kept also when the commands themselves are not.

@@ -16,6 +16,7 @@
 #include "blanklinefilter.h"
 #include "commandcheck.h"
 #include "commandstream.h"
+#include "earlierframe.h"
 #include "filewritebuffer.h"
 #include "hostcompat/consoletext.h"
 #include "hostcompat/filenames.h"
@@ -31,6 +32,7 @@
 #include "samefile.h"
 #include "tablesstep.h"
 #include "tbtrtablescommand.h"
+#include "utf16syntax.h"
 
 namespace {
 
@@ -117,9 +119,6 @@ CommandOutcome OutcomeOf(bool tables, const std::string& text, int startLine) {
 void KeepWithNote(OutputPolicy& policy, const std::string& text, const std::string& trailing, int startLine,
                   int problemLine, bool tables, const std::string& construct, const MacroPlace& place,
                   const ConvertOptions& options, ConversionRecord& record) {
-    CommandOutcome outcome = OutcomeOf(tables, text, startLine);
-    outcome.problemLine = problemLine;
-    outcome.keptAsItStands = true;
     std::string note = FillPlaceholder(msg::kMacroCommandKept, tables ? "TABLES" : "IGRAPH");
     note = FillPlaceholder(note.c_str(), construct);
     // In a body the note expands to nothing; in front of a DEFINE line it is a comment command.
@@ -128,8 +127,13 @@ void KeepWithNote(OutputPolicy& policy, const std::string& text, const std::stri
     std::string comment = line.str();
     if (place.part == CommandStream::MacroPart::kBody)
         comment = MacroBodyComment(comment.substr(0, comment.size() - 1)) + "\n";
-    const bool noted = text.compare(0, comment.size(), comment) == 0 ||
-                       NoteForm(place.previousLine) == NoteForm(comment.substr(0, comment.size() - 1));
+    // In a body an earlier run's note is a comment line of the command itself: not its original.
+    const bool noteInText = text.compare(0, comment.size(), comment) == 0;
+    CommandOutcome outcome = noteInText ? OutcomeOf(tables, text.substr(comment.size()), startLine + 1)
+                                        : OutcomeOf(tables, text, startLine);
+    outcome.problemLine = std::max<long>(problemLine, outcome.firstLine);
+    outcome.keptAsItStands = true;
+    const bool noted = noteInText || NoteForm(place.previousLine) == NoteForm(comment.substr(0, comment.size() - 1));
     if (noted) comment.clear();
     policy.NotedCommand(comment, text, trailing, 0, place.withoutTerminator);
     outcome.diagnostics.push_back(note);
@@ -211,7 +215,7 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
         sequence->SetPosition(0);
         TheTablesCommand().SetMacroWords(
             inBody, inBody && place.arguments ? place.arguments->singleTokenWords : std::vector<std::string>());
-        HandleTablesCommand(output, std::move(sequence), startLine - 1, outcome);
+        HandleTablesCommand(output, std::move(sequence), text, startLine - 1, outcome);
     } else {
         WriteLine(output, msg::kBeginIgraphComment);
         WriteCommandText(output, CommentOutCommand(WithTrailingText(text, trailing)), 1);
@@ -223,6 +227,48 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
         policy.BeginFramed() << InMacroBodyForm(block.str(), outcome.converted ? outcome.replacement + "\n" : "");
     policy.EndFramed();
     Record(record, std::move(outcome), options);
+}
+
+// Where the reason a TABLES command was not converted stands in its frame: the original parsed
+// again, each of its lines one line of the frame behind the comment's characters. Only the
+// position is taken; the frame's own texts stay its diagnostics.
+// Feeds the lines of a command of a macro body to frames, each comment line of a frame unwrapped
+// to its ordinary form. True as for EarlierFrames::See.
+bool SeeBodyFrame(EarlierFrames& frames, const std::string& text, long startLine, CommandOutcome& outcome) {
+    bool closed = false;
+    long fileLine = startLine;
+    std::string unwrapped;
+    for (std::size_t start = 0; start < text.size(); ++fileLine) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        // Only comment lines can belong to a frame; the command after them ends it. Comment lines
+        // join the command after them in a body, so a frame may open on any of them.
+        const bool comment = UnwrapMacroBodyComment(line, unwrapped);
+        if (!comment) {
+            if (!frames.InFrame()) break;
+            unwrapped = line;
+        }
+        closed = frames.SeeLine(unwrapped.data(), unwrapped.size(), fileLine, comment, outcome) || closed;
+        start = end + 1;
+    }
+    return closed;
+}
+
+void LocateLeftProblem(CommandOutcome& outcome, int commentColumn, bool batch) {
+    if (outcome.kind != ConvertedKind::kTables) return;
+    try {
+        const std::string text = outcome.original + "\n";
+        auto sequence = std::make_unique<KOVATokenSequence>(text.c_str(), batch, 0);
+        std::ostringstream discarded;
+        CommandOutcome again;
+        HandleTablesCommand(discarded, std::move(sequence), text, outcome.problemLine - 1, again);
+        if (again.converted) return;
+        outcome.problemLine = again.problemLine;
+        outcome.problemColumn = again.problemColumn + commentColumn;
+    } catch (const ParseError&) {
+        // Hand-edited into something else: the command's first line stands.
+    }
 }
 
 }  // namespace
@@ -237,8 +283,11 @@ ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const 
     bool firstCommand = true;
     MacroArguments arguments;  // of the macro definition being read
     std::string previousLine;
+    EarlierFrames frames;
+    // A frame's lines are followed command by command: no run of plain commands is taken then.
+    CommandOutcome left;
     for (;;) {
-        for (CommandStream::PlainRun run; options.copyPlainRuns && stream.TakePlainRun(run);) {
+        for (CommandStream::PlainRun run; options.copyPlainRuns && !frames.InFrame() && stream.TakePlainRun(run);) {
             policy->PlainRun(run);
             previousLine = LastLine(run.data, run.size);
             firstCommand = false;
@@ -252,6 +301,7 @@ ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const 
             const std::string& text = stream.GetCommandText();
             const std::string& trailing = stream.GetTrailingText();
             startLine = stream.GetStartLine();
+            const bool marked = firstCommand && StartsWithByteOrderMark(text);
             if (stream.IsVerbatimBlock()) {
                 policy->VerbatimBlock(text);
                 previousLine = LastLine(text.data(), text.size());
@@ -263,7 +313,7 @@ ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const 
                 place.arguments = &arguments;
                 place.previousLine.swap(previousLine);
                 previousLine = LastLine(text.data(), text.size());
-                if (firstCommand && StartsWithByteOrderMark(text)) {
+                if (marked) {
                     // The mark goes to the front of the output, not into the command.
                     policy->ByteOrderMark(text.substr(0, 3));
                     place.bodyOffset -= std::min<std::size_t>(place.bodyOffset, 3);
@@ -271,6 +321,17 @@ ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const 
                 } else {
                     ConvertCommand(*policy, text, trailing, startLine, place, options, record);
                 }
+            }
+            if (stream.GetMacroPart() == CommandStream::MacroPart::kBody) {
+                // A frame in a body stands in /* */ comments, a column further in.
+                if (SeeBodyFrame(frames, text, startLine, left)) {
+                    left.problemColumn += MacroBodyCommentIndent();
+                    LocateLeftProblem(left, frames.CommentColumn() + MacroBodyCommentIndent(), options.batch);
+                    Record(record, std::move(left), options);
+                }
+            } else if (frames.See(marked ? text.substr(3) : text, startLine, left)) {
+                LocateLeftProblem(left, frames.CommentColumn(), options.batch);
+                Record(record, std::move(left), options);
             }
             firstCommand = false;
         } catch (ParseError& error) {
@@ -350,11 +411,15 @@ int RunConverter(int argc, char** argv) {
         std::cerr.flush();
         return 1;
     }
+    // A UTF-16 file is converted as text first, and written in its own form as bytes.
+    PeekedInput peeked(input);
+    const hostcompat::Utf16Form utf16 = peeked.Form();
     // A regular file is written beside the target and moved over it only when complete, so a
     // kill or a crash meanwhile leaves the previous output whole; devices and pipes are direct.
     atomicfile::AtomicFile file;
     // Text mode, as the output was always written, unless every byte is the input's own.
-    const atomicfile::Result opened = file.Open(outputPath, atomicfile::Mode::Replace, !keepLayout);
+    const bool textMode = !keepLayout && utf16 == hostcompat::Utf16Form::kNone;
+    const atomicfile::Result opened = file.Open(outputPath, atomicfile::Mode::Replace, textMode);
     if (opened != atomicfile::Result::Done) {
         PrintNameLine(msg::kErrorOpeningOutput, outputPath);
         // An existing output is never written in place: say why it was left as it is.
@@ -372,6 +437,7 @@ int RunConverter(int argc, char** argv) {
     options.keepLayout = keepLayout;
     options.keepCommands = false;
     options.onCommand = [](const CommandOutcome& outcome) {
+        if (outcome.leftByEarlierRun) return;  // nothing was done with it now
         if (outcome.kind == ConvertedKind::kTables)
             std::cout << (outcome.converted ? msg::kTablesSucceeded : msg::kTablesFailed);
         else
@@ -379,7 +445,21 @@ int RunConverter(int argc, char** argv) {
     };
     // The filter hands over its last bytes inside ConvertToFile, before the file is moved into place.
     bool written = false;
-    ConversionRecord record = ConvertToFile(input, file.File(), options, written);
+    ConversionRecord record;
+    if (utf16 != hostcompat::Utf16Form::kNone) {
+        Utf16Conversion converted = ConvertUtf16(peeked.Stream(), utf16, options);
+        if (!converted.valid) {
+            file.Abandon();
+            PrintNameLine(msg::kNotUtf16, inputPath);
+            std::cerr.flush();
+            return 1;
+        }
+        record = std::move(converted.record);
+        const std::string& bytes = converted.bytes;
+        written = std::fwrite(bytes.data(), 1, bytes.size(), file.File()) == bytes.size() && std::fflush(file.File()) == 0;
+    } else {
+        record = ConvertToFile(peeked.Stream(), file.File(), options, written);
+    }
     if (written) {
         written = file.Commit() == atomicfile::Result::Done;
     } else {

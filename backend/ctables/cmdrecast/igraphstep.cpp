@@ -108,7 +108,7 @@ void HandleIgraphCommand(KOVATokenSequence& sequence, std::ostream& output, Comm
     std::string text = AssembleGgraph(spec, post, gpl);
     WriteFramed(output, text, spec.getNotes());
     outcome.converted = true;
-    outcome.replacement = std::move(text);
+    outcome.replacement = AsWrittenInFrame(text);
     // A chart's notes name no place of their own: they point at the command.
     for (const std::string& note : spec.getNotes()) {
         outcome.diagnostics.push_back(Uncommented(note));

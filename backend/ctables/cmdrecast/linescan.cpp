@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "hostcompat/mbcs.h"
+#include "hostcompat/textcodec.h"
 #include "lexcursor.h"
 #include "parseerror.h"
 
@@ -63,11 +64,7 @@ class LineWalk {
         }
         return true;
     }
-    int Column(const char* at) const {
-        int column = 0;
-        for (const char* q = m_lineStart; q < at; ++column) q += IsHigh(*q) ? CharLength(q) : 1;
-        return column;
-    }
+    int Column(const char* at) const { return hostcompat::TextColumn(m_lineStart, at); }
     // Steps over block comments, blanks, tabs and line ends after a candidate period.
     // True when the period therefore ends the command.
     bool EndsCommand() {

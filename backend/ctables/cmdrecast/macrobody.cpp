@@ -116,7 +116,32 @@ std::string MacroBodyComment(const std::string& line) {
     return msg::kMacroCommentOpen + text + msg::kMacroCommentClose;
 }
 
-std::string InMacroBodyForm(const std::string& block, const std::string& replacement) {
+bool UnwrapMacroBodyComment(const std::string& comment, std::string& line) {
+    const std::string open = msg::kMacroCommentOpen, close = msg::kMacroCommentClose;
+    std::string text = comment;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    if (text.size() < open.size() + close.size() || text.compare(0, open.size(), open) != 0 ||
+        text.compare(text.size() - close.size(), close.size(), close) != 0)
+        return false;
+    text = text.substr(open.size(), text.size() - open.size() - close.size());
+    for (std::size_t at = text.find("* /"); at != std::string::npos; at = text.find("* /", at + 1)) text.erase(at + 1, 1);
+    line = std::move(text);
+    return true;
+}
+
+int MacroBodyCommentIndent() { return static_cast<int>(std::strlen(msg::kMacroCommentOpen)); }
+
+std::string InMacroBodyForm(const std::string& written, const std::string& replacement) {
+    // Blank lines of the generated text are left out, as every output leaves them out, and as
+    // the replacement holds it.
+    std::string block;
+    block.reserve(written.size());
+    for (std::size_t start = 0; start < written.size();) {
+        std::size_t nl = written.find('\n', start);
+        nl = nl == std::string::npos ? written.size() : nl + 1;
+        if (written.find_first_not_of(" \t\r\n", start) < nl) block.append(written, start, nl - start);
+        start = nl;
+    }
     // The last line is the closing frame line; the replacement stands right in front of it.
     std::size_t lastStart = block.size() > 1 ? block.rfind('\n', block.size() - 2) : std::string::npos;
     lastStart = lastStart == std::string::npos ? 0 : lastStart + 1;

@@ -33,6 +33,10 @@ std::string EachVariableOf(const std::string& macroWord);
 // A comment line of a framed block as it stands inside a macro body: a /* */ comment, which
 // expands to nothing wherever it stands (a "*/" in the line loses its meaning as "* /").
 std::string MacroBodyComment(const std::string& line);
+// The line a MacroBodyComment line holds, into line; false (line untouched) for any other line.
+bool UnwrapMacroBodyComment(const std::string& comment, std::string& line);
+// How many characters MacroBodyComment puts in front of a line.
+int MacroBodyCommentIndent();
 
 // The framed block's lines as they stand inside a macro body: every line a comment, except the
 // replacement (the text written for it, ending in a line feed) in front of the last line.

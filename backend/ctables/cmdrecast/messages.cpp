@@ -1,6 +1,10 @@
 // Message texts of the converter; all English constants, none translated.
 #include "messages.h"
 
+#include <cstring>
+#include <iterator>
+#include <vector>
+
 namespace msg {
 const char* const kUsage1 = "Usage:";
 const char* const kUsage2 = " cmdrecast [-b | /b] inputFile outputFile";
@@ -15,6 +19,7 @@ const char* const kHelp =
     "Converts a command-syntax file into outputFile: TABLES commands become MRSETS and\n"
     "CTABLES, IGRAPH commands become GGRAPH, every other command is copied unchanged.\n"
     "Problems are written into outputFile as comment lines beginning with *****.\n"
+    "A UTF-16 file (with its byte-order mark) is converted as text and written in UTF-16.\n"
     "\n"
     "Options:\n"
     "  -b, /b      read the input under batch syntax rules (default: interactive rules)\n"
@@ -27,6 +32,7 @@ const char* const kHelp =
     "  -j N, --jobs N  files converted at once (default: the number of processors)\n"
     "  --report FILE   also write the report as JSON (FILE \"-\": standard output)\n"
     "  --html FILE     also write the report as a review page (one HTML file)\n"
+    "  --encoding NAME the files' code page (cp949, GBK, ...) for the report and review page\n"
     "  -q, --quiet     only the summary line, no problem lines\n"
     "  --strict        count a command converted with notes as not converted (exit status)\n"
     "  --diff          write no file; print a unified diff of what --keep-layout would change\n"
@@ -34,7 +40,8 @@ const char* const kHelp =
     "  --backup SUFFIX with --in-place: first keep the original as NAME+SUFFIX\n"
     "  --break-links   with --in-place: also rewrite a file with other hard links\n"
     "  --color WHEN    colour the diff: never, always or auto (on a terminal; the default)\n"
-    "  Exit status: 0 when everything converted, 1 when anything did not, 2 usage error.\n"
+    "  Exit status: 0 when everything converted, 1 when anything did not, 2 usage error;\n"
+    "  --check: 0 only when nothing is left to convert or to do by hand.\n"
     "\n"
     "  --help      show this help and exit\n"
     "  --version   show the program name and version and exit\n"
@@ -47,6 +54,7 @@ const char* const kSameFile = "The output file is the input file; nothing was co
 const char* const kErrorWritingOutput = "Error writing output file";
 const char* const kCannotReplace = "cannot replace ";
 const char* const kFolderNotWritable = ": its folder cannot be written";
+const char* const kNotUtf16 = "The input file has a UTF-16 mark but is not UTF-16; nothing was converted: ";
 const char* const kSyntaxConversionFailed = "Syntax conversion failed. See output file for details.";
 const char* const kTablesSucceeded = "Tables conversion was successful!\n";
 const char* const kTablesFailed = "Tables conversion failed!\n";
@@ -154,9 +162,37 @@ std::string TablesErrorDetail(int kind, const std::string& fill) {
     return FillPlaceholder(kTablesDetails[kind - 1], fill);
 }
 
+namespace {
+
+// True when text is format with its placeholders filled in some way: the fixed words in front of
+// the first one and after the last one are there.
+bool Fills(const char* format, const std::string& text) {
+    const std::string f(format);
+    const std::size_t first = f.find('%');
+    if (first == std::string::npos) return text == f;
+    const std::size_t last = f.find_first_of("sd", f.rfind('%')) + 1;
+    return text.size() >= first + (f.size() - last) && text.compare(0, first, f, 0, first) == 0 &&
+           text.compare(text.size() - (f.size() - last), std::string::npos, f, last, std::string::npos) == 0;
+}
+
+}  // namespace
+
+std::string DiagnosticAsRecorded(std::string written) {
+    if (written.empty() || written.back() != '.') return written;
+    std::vector<const char*> own = {msg::kTablesHeadline, kTokenizeHeadline, msg::kObsoleteSubcommand,
+                                    msg::kUnknownSubcommand, msg::kObsoleteFormat, msg::kTotalAsCaseCount};
+    own.insert(own.end(), std::begin(kTablesDetails), std::end(kTablesDetails));
+    own.insert(own.end(), std::begin(kTokenizeDetails), std::end(kTokenizeDetails));
+    for (const char* format : own)
+        if (format[std::strlen(format) - 1] == '.' && Fills(format, written)) return written;
+    written.pop_back();
+    return written;
+}
+
 TokenizeErrorText FormatTokenizeError(const ParseError& error) {
     TokenizeErrorText text;
-    text.headline = FormatHeadline(kTokenizeHeadline, error.line, error.column);
+    // Columns count from 1 here as in every other diagnostic and problem line.
+    text.headline = FormatHeadline(kTokenizeHeadline, error.line, error.column + 1);
     if (error.code >= 1 && error.code <= 4) text.detail = kTokenizeDetails[error.code - 1];
     return text;
 }

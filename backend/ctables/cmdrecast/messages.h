@@ -18,6 +18,7 @@ extern const char* const kErrorWritingOutput;
 // An existing output whose folder takes no temporary file: kCannotReplace, the path, kFolderNotWritable.
 extern const char* const kCannotReplace;
 extern const char* const kFolderNotWritable;
+extern const char* const kNotUtf16;
 extern const char* const kSyntaxConversionFailed;
 extern const char* const kTablesSucceeded;
 extern const char* const kTablesFailed;
@@ -89,3 +90,7 @@ struct TokenizeErrorText {
 };
 // For a ParseError whose line is already a file line.
 TokenizeErrorText FormatTokenizeError(const ParseError& error);
+
+// A diagnostic line's text as read back from a file (without "*****"), as it was recorded: the
+// period WriteErrorLine added is dropped, a message's own final period kept.
+std::string DiagnosticAsRecorded(std::string written);

@@ -39,6 +39,22 @@ std::string WithTrailingText(const std::string& text, const std::string& trailin
     return text.substr(0, text.size() - 1) + trailing + "\n";
 }
 
+std::string AsWrittenInFrame(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + 1);
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t nl = text.find('\n', start);
+        if (nl == std::string::npos) nl = text.size();
+        if (text.find_first_not_of(" \t\r", start) < nl) {
+            if (!out.empty()) out.push_back('\n');
+            out.append(text, start, nl - start);
+        }
+        start = nl + 1;
+    }
+    if (out.empty() || out.back() != '.') out.push_back('.');
+    return out;
+}
+
 void WriteLine(std::ostream& output, const char* text) {
     output << text << '\n';
 }

@@ -21,5 +21,9 @@ std::string CommentOutCommand(const std::string& text);
 // (trailing) stays on that line.
 std::string WithTrailingText(const std::string& text, const std::string& trailing);
 
+// A generated command as its frame holds it in the file: blank lines left out (no output keeps
+// them), its last line feed removed and a period where missing, as WriteCommandText ends it.
+std::string AsWrittenInFrame(const std::string& text);
+
 // A plain line: the text and a line end.
 void WriteLine(std::ostream& output, const char* text);

@@ -4,6 +4,6 @@
 struct ParseError {
     enum Code { kLiteralUnclosed = 1, kExponentWithoutDigits = 2, kBadNumber = 3, kInvalidCharacter = 4 };
     int line;    // 1 = first line of the tokenized text; callers make it a file line
-    int column;  // characters before it on its line
+    int column;  // characters before it on its line, as hostcompat::TextColumn counts them
     int code;
 };

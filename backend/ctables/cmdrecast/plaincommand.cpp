@@ -15,6 +15,7 @@
 
 #include "commandcheck.h"
 #include "commandwords.h"
+#include "earlierframe.h"
 #include "kovatokentypes.h"
 #include "lexbytes.h"
 #include "linescan.h"
@@ -207,7 +208,7 @@ PlainCommand PlainScan::Run() {
     if (*q == '.' || Byte(q) >= 0x80) return NotPlain(q);
     const TokenHead first = WordHead(begin, q);
     const int kind = SpecialKind(first);
-    if (kind == 3 || kind == 4) return CommentCommand();
+    if (kind == 3 || kind == 4) return OpensEarlierFrame(begin) ? NotPlain(q) : CommentCommand();
     if (kind < 0) {  // BEGIN: inline data when DATA follows on the same line
         while (IsBlank(*q)) ++q;
         if (!IsAsciiWordStart(*q)) return NotPlain(q);

@@ -2,7 +2,11 @@
 // CTABLES frame with the warnings and the text or with the reason for the failure.
 #include "tablesstep.h"
 
+#include <algorithm>
+
 #include "ctablesgenerator.h"
+#include "hostcompat/mbcs.h"
+#include "hostcompat/textcodec.h"
 #include "messages.h"
 #include "outputlines.h"
 #include "tableskeywords.h"
@@ -11,18 +15,29 @@
 
 namespace {
 
-// The command text as WriteCommandText puts it into the file.
-std::string AsWritten(const std::string& text) {
-    std::string out = text;
-    if (!out.empty() && out.back() == '\n') out.pop_back();
-    if (out.empty() || out.back() != '.') out.push_back('.');
-    return out;
+// A token's column (characters of the code page before it on its line) as the characters every
+// diagnostic counts, the same on every platform. line counts from 1 in text.
+int DiagnosticColumn(const std::string& text, int line, int characters) {
+    std::size_t at = 0;
+    for (int l = 1; l < line && at < text.size(); ++l) {
+        // The tokenizer's line ends: LF, CR, and either pair of the two.
+        std::size_t end = text.find_first_of("\r\n", at);
+        if (end == std::string::npos) return characters;
+        at = end + (end + 1 < text.size() && text[end + 1] != text[end] &&
+                    (text[end + 1] == '\r' || text[end + 1] == '\n') ? 2 : 1);
+    }
+    const std::size_t start = at;
+    for (int c = 0; c < characters && at < text.size() && text[at] != '\n' && text[at] != '\r'; ++c) {
+        const int n = KOVAMBmblen_A(text.c_str() + at, text.size() - at + 1);
+        at += n > 0 ? static_cast<std::size_t>(n) : 1;
+    }
+    return hostcompat::TextColumn(text.c_str() + start, text.c_str() + std::min(at, text.size()));
 }
 
 }  // namespace
 
 void HandleTablesCommand(std::ostream& output, std::unique_ptr<KOVATokenSequence> sequence,
-                         long lineOffset, CommandOutcome& outcome) {
+                         const std::string& source, long lineOffset, CommandOutcome& outcome) {
     TbTrTablesCommand& command = TheTablesCommand();
     command.SetTokenSequence(std::move(sequence));
     std::string text;
@@ -47,18 +62,19 @@ void HandleTablesCommand(std::ostream& output, std::unique_ptr<KOVATokenSequence
                 outcome.notes.push_back({lineOffset + 1, 1, note.text});
         }
         WriteCommandText(output, text, 0);
-        outcome.replacement = AsWritten(text);
+        outcome.replacement = AsWrittenInFrame(text);
     } else {
-        ReportTablesFailure(output, lineOffset, outcome);
+        ReportTablesFailure(output, source, lineOffset, outcome);
     }
     WriteCommandText(output, msg::kEndCtables, 0);
 }
 
-void ReportTablesFailure(std::ostream& output, long lineOffset, CommandOutcome& outcome) {
+void ReportTablesFailure(std::ostream& output, const std::string& source, long lineOffset, CommandOutcome& outcome) {
     int line = 0, column = 0, code = 0;
     std::string text;
     int kind = TheTablesCommand().GetError(line, column, code, text);
     if (kind == 0) return;
+    column = DiagnosticColumn(source, line, column);
     outcome.problemLine = line + lineOffset;
     outcome.problemColumn = column + 1;
     std::string headline = FormatHeadline(msg::kTablesHeadline, line + lineOffset, column + 1);

@@ -54,8 +54,7 @@ bool HoldsOriginal(const std::string& backup, const std::string& original) {
 
 }  // namespace
 
-std::string RewriteInPlace(const std::string& path, const atomicfile::FileIdentity& read, const std::string& original,
-                           const std::string& bytes, const InPlaceRules& rules) {
+std::string InPlaceRefusal(const std::string& path, bool breakLinks) {
     std::error_code ec;
     const fs::path file = hostcompat::SystemPath(path);
     const fs::file_status link = fs::symlink_status(file, ec);
@@ -65,10 +64,21 @@ std::string RewriteInPlace(const std::string& path, const atomicfile::FileIdenti
     if (fs::is_symlink(link)) return kIsLink;
     const std::string folder = LinkedFolder(file);
     if (!folder.empty()) return kLinkedFolder + folder + kNotRewrittenInPlace;
+    // The new file would take this name only: the other names would keep the old content.
+    atomicfile::FileIdentity now;
+    if (atomicfile::IdentityOf(path, now) == 0 && now.links > 1 && !breakLinks)
+        return kHasLinks + std::to_string(now.links) + kHardLinks;
+    return std::string();
+}
+
+std::string RewriteInPlace(const std::string& path, const atomicfile::FileIdentity& read, const std::string& original,
+                           const std::string& bytes, const InPlaceRules& rules) {
+    std::string refusal = InPlaceRefusal(path, rules.breakLinks);
+    if (!refusal.empty()) return refusal;
+    std::error_code ec;
+    const fs::path file = hostcompat::SystemPath(path);
     atomicfile::FileIdentity now;
     if (atomicfile::IdentityOf(path, now) != 0 || !now.SameVersion(read)) return kChanged;
-    // The new file would take this name only: the other names would keep the old content.
-    if (now.links > 1 && !rules.breakLinks) return kHasLinks + std::to_string(now.links) + kHardLinks;
 
     bool backupMade = false;
     const std::string backup = path + rules.backupSuffix;

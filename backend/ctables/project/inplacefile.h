@@ -11,10 +11,14 @@ struct InPlaceRules {
     bool breakLinks = false;   // a file with other hard links is rewritten too (it then stands apart)
 };
 
+// Why path may not be rewritten in place, else empty: reached through a symbolic link (itself or
+// a folder of its path as written), or with other hard links unless breakLinks. --diff shows
+// such a file as --in-place leaves it.
+std::string InPlaceRefusal(const std::string& path, bool breakLinks);
+
 // Replaces path's content by bytes; original is its content as read, read the version of the
 // file it was read from. Returns the reason when nothing was rewritten, else empty. A file
-// reached through a symbolic link (itself or a folder of its path as written), with other hard
-// links (unless rules.breakLinks), changed since it was read, whose folder takes no temporary
-// file, or whose backup name is taken by anything but a copy of original, is left as it is.
+// InPlaceRefusal refuses, changed since it was read, whose folder takes no temporary file, or
+// whose backup name is taken by anything but a copy of original, is left as it is.
 std::string RewriteInPlace(const std::string& path, const atomicfile::FileIdentity& read, const std::string& original,
                            const std::string& bytes, const InPlaceRules& rules);

@@ -21,6 +21,7 @@
 #include "outputfailure.h"
 #include "samefile.h"
 #include "unifieddiff.h"
+#include "utf16syntax.h"
 
 namespace fs = std::filesystem;
 
@@ -69,43 +70,72 @@ std::vector<KeptSpan> KeptSpans(const std::string& input, const ConversionRecord
     return spans;
 }
 
-// Diff and in-place modes: the layout-keeping output in memory, compared with the input, which
-// is closed first (Windows replaces no file that is open). version: the input's before it was read.
-FileReport CompareWithInput(FileReport report, std::ifstream& input, const atomicfile::FileIdentity& version,
-                            const FileJob& job) {
-    std::ostringstream read;
-    read << input.rdbuf();
-    if (input.bad()) return Failed(std::move(report), "cannot be read: read error");
-    input.close();
-    const std::string original = read.str();
-    std::istringstream source(original);
-    std::ostringstream converted;
+const char kNotUtf16[] = "cannot be read: it begins with a UTF-16 mark but is not UTF-16";
+
+// A UTF-16 file converted as text; its record holds UTF-8.
+bool ConvertUtf16File(FileReport& report, std::istream& input, hostcompat::Utf16Form form,
+                      const ConvertOptions& options, Utf16Conversion& converted) {
+    converted = ConvertUtf16(input, form, options);
+    report.record = std::move(converted.record);
+    report.encoding = "UTF-8";
+    return converted.valid;
+}
+
+// Diff and in-place modes: the layout-keeping output in memory, compared with the input (a
+// UTF-16 file's diff shows its text). file, which input reads, is closed once read (Windows
+// replaces no file that is open); version: the input's before it was read.
+FileReport CompareWithInput(FileReport report, std::ifstream& file, std::istream& input, hostcompat::Utf16Form utf16,
+                            const atomicfile::FileIdentity& version, const FileJob& job) {
     ConvertOptions options;
     options.batch = job.batch;
     options.keepLayout = true;
+    std::string original, bytes, originalText, bytesText;
     // Where each converted command's output ends: the input between two commands is copied as
     // it stands, so the diff need only compare the commands themselves.
     std::vector<std::size_t> commandEnds;
-    if (job.mode == OutputMode::kDiff)
-        options.onCommand = [&](const CommandOutcome&) {
-            commandEnds.push_back(static_cast<std::size_t>(converted.tellp()));
-        };
-    report.record = ConvertSyntax(source, converted, options);
-    const std::string bytes = converted.str();
-    report.changed = bytes != original;
+    if (utf16 != hostcompat::Utf16Form::kNone) {
+        Utf16Conversion converted;
+        const bool valid = ConvertUtf16File(report, input, utf16, options, converted);
+        if (input.bad()) return Failed(std::move(report), "cannot be read: read error");
+        if (!valid) return Failed(std::move(report), kNotUtf16);
+        original = std::move(converted.read);
+        bytes = std::move(converted.bytes);
+        originalText = std::move(converted.text);
+        bytesText = std::move(converted.converted);
+    } else {
+        std::ostringstream read;
+        read << input.rdbuf();
+        if (input.bad()) return Failed(std::move(report), "cannot be read: read error");
+        original = read.str();
+        std::istringstream source(original);
+        std::ostringstream converted;
+        if (job.mode == OutputMode::kDiff)
+            options.onCommand = [&](const CommandOutcome&) {
+                commandEnds.push_back(static_cast<std::size_t>(converted.tellp()));
+            };
+        report.record = ConvertSyntax(source, converted, options);
+        bytes = converted.str();
+    }
+    file.close();
+    // A stopped file is left as it is, its rest not converted; the diff shows just that.
+    report.changed = bytes != original && !report.record.stopped;
     if (report.record.stopped) report.status = FileStatus::kStopped;
     if (!report.changed) return report;
     if (job.mode == OutputMode::kDiff) {
+        const std::string refusal = InPlaceRefusal(report.input, false);
+        if (!refusal.empty()) {
+            report.changed = false;
+            return Failed(std::move(report), refusal);
+        }
         std::string name;
         if (!DiffPath(report.input, job.currentFolder, name) || name.empty()) {
             report.changed = false;
             return Failed(std::move(report),
                           "is not below the current folder; a diff cannot name it");
         }
-        report.diff =
-            UnifiedDiff(name, original, bytes, KeptSpans(original, report.record, commandEnds));
-    } else if (report.record.stopped) {
-        report.changed = false;  // left as it is: its rest was not converted
+        report.diff = utf16 != hostcompat::Utf16Form::kNone
+                          ? UnifiedDiff(name, originalText, bytesText)
+                          : UnifiedDiff(name, original, bytes, KeptSpans(original, report.record, commandEnds));
     } else {
         InPlaceRules rules;
         rules.backupSuffix = job.backupSuffix;
@@ -140,18 +170,31 @@ FileReport ConvertProjectFile(const PlannedFile& planned, const FileJob& job,
         if (const int error = atomicfile::IdentityOf(planned.input, version))
             return Failed(std::move(report), "cannot be read: " + SystemReason(error));
     }
-    std::ifstream input(hostcompat::SystemPath(planned.input), std::ios::in | std::ios::binary);
-    if (!input) return Failed(std::move(report), "cannot be read: " + SystemReason(errno));
+    std::ifstream opened(hostcompat::SystemPath(planned.input), std::ios::in | std::ios::binary);
+    if (!opened) return Failed(std::move(report), "cannot be read: " + SystemReason(errno));
+    PeekedInput peeked(opened);
+    std::istream& input = peeked.Stream();
 
+    report.encoding = job.encoding;
+    const hostcompat::Utf16Form utf16 = peeked.Form();
     if (job.mode == OutputMode::kDiff || job.mode == OutputMode::kInPlace)
-        return CompareWithInput(std::move(report), input, version, job);
+        return CompareWithInput(std::move(report), opened, input, utf16, version, job);
     ConvertOptions options;
     options.batch = job.batch;
     options.keepLayout = job.keepLayout;
+    Utf16Conversion converted;
+    if (utf16 != hostcompat::Utf16Form::kNone) {
+        if (!ConvertUtf16File(report, input, utf16, options, converted)) {
+            if (input.bad()) return Failed(std::move(report), "cannot be read: read error");
+            return Failed(std::move(report), kNotUtf16);
+        }
+    }
     if (check) {
-        DiscardBuffer discard;
-        std::ostream output(&discard);
-        report.record = ConvertSyntax(input, output, options);
+        if (utf16 == hostcompat::Utf16Form::kNone) {
+            DiscardBuffer discard;
+            std::ostream output(&discard);
+            report.record = ConvertSyntax(input, output, options);
+        }
     } else {
         const fs::path out = fs::u8path(planned.output);
         // Files come in path order, so most share the folder of the one before on this thread.
@@ -169,11 +212,17 @@ FileReport ConvertProjectFile(const PlannedFile& planned, const FileJob& job,
             return Failed(std::move(report), "output " + planned.output + " is the input file; not converted");
         auto output = std::make_unique<atomicfile::AtomicFile>();
         atomicfile::AtomicFile& file = *output;
-        const atomicfile::Result opened = file.Open(planned.output, atomicfile::Mode::Replace, !job.keepLayout);
-        if (opened != atomicfile::Result::Done)
-            return Failed(std::move(report), OutputFailure(planned.output, opened, file.Error()));
+        const bool textMode = !job.keepLayout && utf16 == hostcompat::Utf16Form::kNone;
+        const atomicfile::Result result = file.Open(planned.output, atomicfile::Mode::Replace, textMode);
+        if (result != atomicfile::Result::Done)
+            return Failed(std::move(report), OutputFailure(planned.output, result, file.Error()));
         bool written = false;
-        report.record = ConvertToFile(input, file.File(), options, written);
+        if (utf16 != hostcompat::Utf16Form::kNone) {
+            const std::string& bytes = converted.bytes;
+            written = std::fwrite(bytes.data(), 1, bytes.size(), file.File()) == bytes.size();
+        } else {
+            report.record = ConvertToFile(input, file.File(), options, written);
+        }
         if (!written) {
             int error = file.Error() != 0 ? file.Error() : errno;
             file.Abandon();

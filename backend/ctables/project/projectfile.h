@@ -17,6 +17,7 @@ struct FileJob {
     std::string backupSuffix;  // kInPlace
     bool breakLinks = false;   // kInPlace: rewrite a file with other hard links too
     std::string currentFolder;  // kDiff: the headers name files relative to it (DiffPath)
+    std::string encoding;      // how the report shows the files' text (--encoding); empty: the default
 };
 
 // Converts planned.input under the given rules. kConvert writes planned.output; kCheck discards

@@ -138,6 +138,7 @@ int RunProject(int argc, char** argv) {
     job.backupSuffix = options.backupSuffix;
     job.breakLinks = options.breakLinks;
     job.currentFolder = currentFolder;
+    job.encoding = options.encoding;
     // Only converted outputs are staged for a batch flush; the other modes write nothing or
     // rewrite in place one by one.
     const bool staging = options.mode == OutputMode::kConvert;
@@ -231,9 +232,10 @@ int RunProject(int argc, char** argv) {
     }
 
     WriteSummaryLine(console, report.summary);
+    if (options.mode == OutputMode::kInPlace) WriteInPlaceLine(console, report.summary);
     console.flush();
     CheckStandardOutput();
-    int status = ProjectStatus(report.summary, options.strict);
+    int status = ProjectStatus(report.summary, options.mode, options.strict);
     // A report on standard output that fails is told as standard output's failure, below.
     if (json && !json->Finish(report) && options.reportPath != "-") {
         const std::string& refusal = json->Refusal();

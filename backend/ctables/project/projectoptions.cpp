@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "hostcompat/textcodec.h"
+
 namespace {
 
 bool StartsWith(const std::string& text, const char* prefix) {
@@ -32,6 +34,7 @@ bool IsProjectCommandLine(int argc, char** argv) {
             arg == "-j" || arg == "--jobs" ||
             arg == "--report" || arg == "--html" || arg == "-q" || arg == "--quiet" || arg == "--strict" ||
             StartsWith(arg, "--output-dir=") ||
+            arg == "--encoding" || StartsWith(arg, "--encoding=") ||
             StartsWith(arg, "--jobs=") || StartsWith(arg, "--report=") || StartsWith(arg, "--html=") || IsJobsWithCount(arg))
             return true;
     }
@@ -99,6 +102,13 @@ bool ParseProjectOptions(const std::vector<std::string>& args, ProjectOptions& o
                 error = "option --color takes never, always or auto: " + text;
                 return false;
             }
+        } else if (arg == "--encoding" || StartsWith(arg, "--encoding=")) {
+            if (!value("--encoding", text)) return false;
+            if (!hostcompat::IsKnownEncoding(text)) {
+                error = "unknown encoding " + text;
+                return false;
+            }
+            options.encoding = text;
         } else if (arg == "-q" || arg == "--quiet") {
             options.quiet = true;
         } else if (arg == "--strict") {
@@ -196,6 +206,7 @@ const char* ProjectUsage() {
            "  -j N, --jobs N      files converted at once (default: the number of processors)\n"
            "  --report FILE       also write the report as JSON (FILE \"-\": standard output)\n"
            "  --html FILE         also write the report as a review page (one HTML file)\n"
+           "  --encoding NAME     the files' code page, for the report and the review page (cp949, GBK, ...)\n"
            "  -q, --quiet         only the summary line, no problem lines\n"
            "  --strict            exit status 1 also when a command converted with notes\n"
            "A PATH is a file, or a folder searched for files ending in .sps in any letter case.\n";

@@ -26,6 +26,7 @@ struct ProjectOptions {
     unsigned jobs = 0;           // 0: the number of processors
     std::string reportPath;      // empty: no report; "-": standard output
     std::string htmlPath;        // empty: no review page
+    std::string encoding;        // the files' code page for the report's text; empty: UTF-8 where valid, else Windows-1252
     bool quiet = false;
     bool strict = false;         // a command converted with notes fails the run's exit status
     std::vector<std::string> paths;

@@ -12,6 +12,7 @@ void AddToSummary(ProjectSummary& summary, const FileReport& file) {
     summary.igraphWithNotes += counts.igraphWithNotes;
     if (file.status == FileStatus::kStopped) ++summary.stopped;
     if (file.status == FileStatus::kError) ++summary.errors;
+    if (file.changed) ++summary.changed;
 }
 
 int ProblemCount(const FileReport& file) {
@@ -23,7 +24,10 @@ int WithNotesCount(const FileReport& file) {
     return file.record.counts.tablesWithNotes + file.record.counts.igraphWithNotes;
 }
 
-int ProjectStatus(const ProjectSummary& summary, bool strict) {
+int ProjectStatus(const ProjectSummary& summary, OutputMode mode, bool strict) {
     const int noted = strict ? summary.tablesWithNotes + summary.igraphWithNotes : 0;
-    return summary.tablesFailed + summary.igraphFailed + summary.stopped + summary.errors + noted > 0 ? 1 : 0;
+    if (summary.tablesFailed + summary.igraphFailed + summary.stopped + summary.errors + noted > 0) return 1;
+    // As a formatter's check: a file that --in-place would rewrite fails it.
+    if (mode == OutputMode::kCheck && summary.tablesConverted + summary.igraphConverted > 0) return 1;
+    return 0;
 }

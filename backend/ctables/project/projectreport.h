@@ -19,6 +19,9 @@ struct FileReport {
     // file was rewritten.
     bool changed = false;
     std::string diff;
+    // How the report shows the record's text: empty for UTF-8 where valid and Windows-1252
+    // otherwise, else an encoding's name (--encoding; "UTF-8" for a UTF-16 file, read as UTF-8).
+    std::string encoding;
 };
 
 struct ProjectSummary {
@@ -31,6 +34,7 @@ struct ProjectSummary {
     int igraphWithNotes = 0;
     int stopped = 0;
     int errors = 0;
+    int changed = 0;  // --diff: files with a diff; --in-place: files rewritten
 };
 
 struct ProjectReport {
@@ -50,6 +54,7 @@ int ProblemCount(const FileReport& file);
 // The commands of one file that converted with notes.
 int WithNotesCount(const FileReport& file);
 
-// 0 when every file was read and written and every command converted; 1 otherwise. strict:
-// a command converted with notes counts as not converted.
-int ProjectStatus(const ProjectSummary& summary, bool strict = false);
+// 0 when every file was read and written and every command converted; 1 otherwise. --check
+// also gives 1 when a command was converted: the tree is not yet migrated. strict: a command
+// converted with notes counts as not converted.
+int ProjectStatus(const ProjectSummary& summary, OutputMode mode, bool strict = false);

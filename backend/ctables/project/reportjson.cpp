@@ -34,22 +34,28 @@ const char* ModeName(OutputMode mode) {
     return "convert";
 }
 
-nlohmann::json CommandJson(const CommandOutcome& command) {
+// A file's own text, in the encoding the run was told (file names are never in it).
+nlohmann::json FileText(const std::string& bytes, const std::string& encoding) { return ToUtf8(bytes, encoding); }
+
+nlohmann::json CommandJson(const CommandOutcome& command, const std::string& encoding) {
     nlohmann::json diagnostics = nlohmann::json::array();
-    for (const std::string& text : command.diagnostics) diagnostics.push_back(Text(text));
+    for (const std::string& text : command.diagnostics) diagnostics.push_back(FileText(text, encoding));
     nlohmann::json notes = nlohmann::json::array();
     for (const CommandNote& note : command.notes)
-        notes.push_back({{"line", note.line}, {"column", note.column}, {"text", Text(note.text)}});
-    return {
+        notes.push_back({{"line", note.line}, {"column", note.column}, {"text", FileText(note.text, encoding)}});
+    nlohmann::json entry = {
         {"kind", command.kind == ConvertedKind::kTables ? "TABLES" : "IGRAPH"},
         {"line", command.firstLine},
         {"last_line", command.lastLine},
         {"converted", command.converted},
         {"diagnostics", std::move(diagnostics)},
         {"notes", std::move(notes)},
-        {"original", Text(command.original)},
-        {"replacement", command.converted ? Text(command.replacement) : nlohmann::json(nullptr)},
+        {"original", FileText(command.original, encoding)},
+        {"replacement", command.converted ? FileText(command.replacement, encoding) : nlohmann::json(nullptr)},
     };
+    // Only on a frame an earlier run left: the command is still to be done by hand.
+    if (command.leftByEarlierRun) entry["left_by_earlier_run"] = true;
+    return entry;
 }
 
 }  // namespace
@@ -58,12 +64,12 @@ bool ReportsChanges(OutputMode mode) { return mode == OutputMode::kDiff || mode 
 
 nlohmann::json FileReportJson(const FileReport& file, bool changeKnown) {
     nlohmann::json commands = nlohmann::json::array();
-    for (const CommandOutcome& command : file.record.commands) commands.push_back(CommandJson(command));
+    for (const CommandOutcome& command : file.record.commands) commands.push_back(CommandJson(command, file.encoding));
     nlohmann::json error = nullptr;
     nlohmann::json stop = nullptr;
     if (file.status == FileStatus::kError) error = Text(file.error);
     if (file.status == FileStatus::kStopped) {
-        error = Text(file.record.stopMessage);
+        error = FileText(file.record.stopMessage, file.encoding);
         stop = {{"line", file.record.stopLine}, {"column", file.record.stopColumn}};
     }
     return {

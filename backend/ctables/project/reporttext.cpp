@@ -44,3 +44,9 @@ void WriteSummaryLine(std::ostream& out, const ProjectSummary& summary) {
         << ", " << summary.igraphFailed << " not converted; " << summary.stopped << " stopped; " << summary.errors
         << " in error\n";
 }
+
+void WriteInPlaceLine(std::ostream& out, const ProjectSummary& summary) {
+    const int leftAlone = summary.stopped + summary.errors;
+    out << summary.changed << (summary.changed == 1 ? " file" : " files") << " rewritten, "
+        << summary.files - summary.changed - leftAlone << " unchanged, " << leftAlone << " left alone\n";
+}

@@ -12,3 +12,6 @@ void WriteProblemLines(std::ostream& out, const FileReport& file);
 // "N files: TABLES a converted, b not converted; IGRAPH ...; s stopped; e in error", with
 // "a converted (n with notes)" where commands converted with notes.
 void WriteSummaryLine(std::ostream& out, const ProjectSummary& summary);
+
+// --in-place: "N files rewritten, u unchanged, a left alone" (a: stopped or in error).
+void WriteInPlaceLine(std::ostream& out, const ProjectSummary& summary);

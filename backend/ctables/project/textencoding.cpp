@@ -2,6 +2,8 @@
 // valid UTF-8, byte for byte, with nothing dropped.
 #include "textencoding.h"
 
+#include "hostcompat/textcodec.h"
+
 namespace {
 
 // Windows-1252 bytes 0x80 to 0x9F; undefined ones stand for the C1 control of the same number.
@@ -9,33 +11,6 @@ const unsigned short kCp1252High[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-// Length of the well-formed UTF-8 sequence at s[i], or 0.
-std::size_t Utf8Length(const std::string& s, std::size_t i) {
-    unsigned char b = static_cast<unsigned char>(s[i]);
-    std::size_t len;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (b < 0x80) return 1;
-    if (b >= 0xC2 && b <= 0xDF) {
-        len = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        len = 3;
-        if (b == 0xE0) lo = 0xA0;
-        if (b == 0xED) hi = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        len = 4;
-        if (b == 0xF0) lo = 0x90;
-        if (b == 0xF4) hi = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + len > s.size()) return 0;
-    unsigned char second = static_cast<unsigned char>(s[i + 1]);
-    if (second < lo || second > hi) return 0;
-    for (std::size_t k = 2; k < len; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
-    return len;
-}
 
 void AppendUtf8(std::string& out, unsigned cp) {
     if (cp < 0x80) {
@@ -52,11 +27,17 @@ void AppendUtf8(std::string& out, unsigned cp) {
 
 }  // namespace
 
+std::string ToUtf8(const std::string& bytes, const std::string& encoding) {
+    std::string utf8;
+    if (!encoding.empty() && hostcompat::DecodeText(bytes, encoding, utf8)) return utf8;
+    return ToUtf8(bytes);
+}
+
 std::string ToUtf8(const std::string& bytes) {
     std::string out;
     out.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
-        std::size_t len = Utf8Length(bytes, i);
+        std::size_t len = hostcompat::Utf8SequenceLength(bytes.data() + i, bytes.size() - i);
         if (len > 0) {
             out.append(bytes, i, len);
             i += len;

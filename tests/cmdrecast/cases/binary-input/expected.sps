@@ -1,2 +1,2 @@
-*****Error while tokenizing input syntax file. Line 2, column 66.
+*****Error while tokenizing input syntax file. Line 2, column 67.
 *****Literal unclosed at the end of a line or command.

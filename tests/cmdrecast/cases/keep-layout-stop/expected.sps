@@ -13,7 +13,7 @@ CTABLES
   /SLABELS VISIBLE=NO.
 COMMENT -- End CTABLES command.
 
-*****Error while tokenizing input syntax file. Line 5, column 14.
+*****Error while tokenizing input syntax file. Line 5, column 15.
 *****Literal unclosed at the end of a line or command.
   TITLE "open.
 TABLES /TABLE = s BY t.

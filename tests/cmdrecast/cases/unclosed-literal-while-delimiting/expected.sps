@@ -1,3 +1,3 @@
 FREQ x.
-*****Error while tokenizing input syntax file. Line 2, column 17.
+*****Error while tokenizing input syntax file. Line 2, column 18.
 *****Literal unclosed at the end of a line or command.

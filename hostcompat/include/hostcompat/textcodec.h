@@ -1,0 +1,43 @@
+// Text of users' files in other encodings: columns counted the same way on every platform,
+// UTF-16 files read and written as UTF-8 text, and a named encoding shown as UTF-8 (iconv on
+// POSIX, the code-page functions on Windows).
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace hostcompat {
+
+// Length of the well-formed UTF-8 sequence at s (n bytes available), or 0 when it is not one.
+std::size_t Utf8SequenceLength(const char* s, std::size_t n);
+
+// The characters in [begin, end): a well-formed UTF-8 sequence is one, any other byte one (as
+// Windows-1252 shows it). Diagnostics give columns in these characters on every platform.
+int TextColumn(const char* begin, const char* end);
+
+// A UTF-16 file, told by its byte-order mark.
+enum class Utf16Form { kNone, kLittleEndian, kBigEndian };
+
+// The form whose mark the bytes begin with.
+Utf16Form Utf16FormOf(const char* bytes, std::size_t size);
+
+// The UTF-16 text after the mark as UTF-8. False when it is not valid UTF-16 (an odd number of
+// bytes, or a surrogate without its pair): nothing would give the same bytes back.
+bool Utf16ToUtf8(const std::string& bytes, Utf16Form form, std::string& utf8);
+
+// utf8 (well-formed; any other byte taken as its Windows-1252 character) as UTF-16 in form,
+// its mark first.
+std::string Utf8ToUtf16(const std::string& utf8, Utf16Form form);
+
+// The line ends the platform's text mode writes: each line feed as CR LF on Windows.
+std::string WithTextLineEnds(const std::string& text);
+
+// True when the platform can read text in the encoding called name ("cp949", "GBK",
+// "windows-1252", "UTF-8", ...).
+bool IsKnownEncoding(const std::string& name);
+
+// bytes in the encoding called name as UTF-8. False when the name is not known or the bytes
+// are not text of that encoding; utf8 is then undefined.
+bool DecodeText(const std::string& bytes, const std::string& name, std::string& utf8);
+
+}  // namespace hostcompat

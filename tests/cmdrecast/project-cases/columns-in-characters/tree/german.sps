@@ -1,0 +1,2 @@
+FREQ Größe.
+DESC Größe /STAT=MEAN ` Ü.

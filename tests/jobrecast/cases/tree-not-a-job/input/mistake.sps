@@ -1,0 +1,1 @@
+TABLES /TABLE = r BY q.
