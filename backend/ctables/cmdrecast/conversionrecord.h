@@ -17,6 +17,11 @@ struct CommandOutcome {
     // command's first line and column 1.
     long problemLine = 0;
     int problemColumn = 1;
+    // The word the failure is about, where that is known: a subcommand that could not be
+    // parsed is reported at its name, but the parser stopped at a word inside it. File line and
+    // 1-based column; 0 when only the problem position is known.
+    long wordLine = 0;
+    int wordColumn = 0;
     // The texts of the diagnostic lines written for it, without their comment markers and
     // added periods: warnings of a converted TABLES command, or why it was not converted.
     std::vector<std::string> diagnostics;

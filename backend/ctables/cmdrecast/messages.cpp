@@ -113,14 +113,26 @@ std::string FormatHeadline(const char* format, long line, int column) {
     return text;
 }
 
+const char* TablesErrorFormat(int kind) {
+    constexpr int kinds = sizeof kTablesDetails / sizeof kTablesDetails[0];
+    return kind >= 1 && kind <= kinds ? kTablesDetails[kind - 1] : nullptr;
+}
+
+const char* TokenizeHeadlineFormat() { return kTokenizeHeadline; }
+
+const char* TokenizeErrorFormat(int code) {
+    constexpr int codes = sizeof kTokenizeDetails / sizeof kTokenizeDetails[0];
+    return code >= 1 && code <= codes ? kTokenizeDetails[code - 1] : nullptr;
+}
+
 std::string TablesErrorDetail(int kind, const std::string& fill) {
-    if (kind < 1 || kind > 12) return std::string();
-    return FillPlaceholder(kTablesDetails[kind - 1], fill);
+    const char* format = TablesErrorFormat(kind);
+    return format != nullptr ? FillPlaceholder(format, fill) : std::string();
 }
 
 TokenizeErrorText FormatTokenizeError(const ParseError& error) {
     TokenizeErrorText text;
     text.headline = FormatHeadline(kTokenizeHeadline, error.line, error.column);
-    if (error.code >= 1 && error.code <= 4) text.detail = kTokenizeDetails[error.code - 1];
+    if (const char* detail = TokenizeErrorFormat(error.code)) text.detail = detail;
     return text;
 }

@@ -52,6 +52,11 @@ void ReportTablesFailure(std::ostream& output, long lineOffset, CommandOutcome& 
     if (kind == 0) return;
     outcome.problemLine = line + lineOffset;
     outcome.problemColumn = column + 1;
+    int wordLine = 0, wordColumn = 0;
+    if (kind == 1 && TheTablesCommand().GetSyntaxErrorAt(wordLine, wordColumn)) {
+        outcome.wordLine = wordLine + lineOffset;
+        outcome.wordColumn = wordColumn + 1;
+    }
     std::string headline = FormatHeadline(msg::kTablesHeadline, line + lineOffset, column + 1);
     WriteErrorLine(output, headline);
     outcome.diagnostics.push_back(headline);

@@ -48,6 +48,15 @@ public:
     void SetInputEnd(const TbTrLocation& location) { m_inputEnd = location; }
     const TbTrLocation& GetInputEnd() const { return m_inputEnd; }
 
+    // The token the parser stood at when it last found a syntax error (yyerror), for naming
+    // the failing word; false when it found none. The error record keeps its own position.
+    void NoteLookahead(const TbTrLocation& location) { m_lookahead = location; }
+    void NoteSyntaxError() { m_syntaxErrorAt = m_lookahead, m_syntaxError = true; }
+    bool GetSyntaxErrorAt(int& line, int& column) const {
+        line = m_syntaxErrorAt.first_line, column = m_syntaxErrorAt.first_column;
+        return m_syntaxError;
+    }
+
     void AddWarning(const std::string& text);
     // A copy of the last warning; empty when there is none.
     std::string LastWarning() const;
@@ -76,6 +85,9 @@ private:
     int m_errorCode = 0;
     TbTrLocation m_errorLocation = {0, 0, 0, 0};
     std::string m_errorText;
+    TbTrLocation m_lookahead = {0, 0, 0, 0};
+    TbTrLocation m_syntaxErrorAt = {0, 0, 0, 0};
+    bool m_syntaxError = false;
     std::vector<std::string> m_warnings;
 };
 

@@ -1,28 +1,16 @@
 // Problem lines carry the input's own file lines and 1-based columns, so editors and CI
-// annotations jump to the command.
+// annotations jump to the command, and the diagnostic's code, for cmdrecast --explain.
 #include "reporttext.h"
 
-namespace {
-
-const char* KindName(ConvertedKind kind) { return kind == ConvertedKind::kTables ? "TABLES" : "IGRAPH"; }
-
-}  // namespace
+#include "problemlist.h"
 
 void WriteProblemLines(std::ostream& out, const FileReport& file) {
-    for (const CommandOutcome& command : file.record.commands) {
-        if (command.converted) continue;
-        out << file.input << ':' << command.problemLine << ':' << command.problemColumn << ": "
-            << KindName(command.kind) << " not converted";
-        // The detail, the last text written; the headline repeats the position.
-        if (!command.diagnostics.empty()) out << ": " << command.diagnostics.back();
-        out << '\n';
-    }
-    if (file.status == FileStatus::kStopped) {
-        const ConversionRecord& record = file.record;
-        out << file.input << ':' << record.stopLine << ':' << record.stopColumn
-            << ": lexical error: " << record.stopMessage << '\n';
-    } else if (file.status == FileStatus::kError) {
-        out << file.input << ": " << file.error << '\n';
+    for (const Problem& problem : ProblemsOf(file)) {
+        out << file.input << ':';
+        if (problem.line != 0) out << problem.line << ':' << problem.column << ':';
+        out << ' ';
+        if (problem.code != nullptr) out << problem.code << ' ';
+        out << problem.message << '\n';
     }
 }
 

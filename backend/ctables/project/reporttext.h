@@ -5,7 +5,8 @@
 
 #include "projectreport.h"
 
-// One line per problem of the file, in input order: path:line:column: ... or path: reason.
+// One line per problem of the file, in input order: path:line:column: CODE ... or
+// path: CODE reason.
 void WriteProblemLines(std::ostream& out, const FileReport& file);
 
 // "N files: TABLES a converted, b not converted; IGRAPH ...; s stopped; e in error"
