@@ -80,6 +80,7 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
     bool syntax = kind == 0 && check.count > 0;
     bool tables = syntax && check.heads[0].Matches("TABLES", 3);
     bool igraph = syntax && !tables && check.heads[0].Matches("IGRAPH", 3);
+    if ((tables && !options.convertTables) || (igraph && !options.convertIgraph)) tables = igraph = false;
     if (!tables && !igraph) {
         policy.CopiedCommand(text, trailing, kind);
         return;

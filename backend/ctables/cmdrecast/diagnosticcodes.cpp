@@ -333,15 +333,15 @@ std::string Roff(const std::string& text) {
     return out;
 }
 
-// A message with its placeholders shown as "..." for people.
-std::string Shown(const char* format) {
+}  // namespace
+
+std::string DiagnosticTitle(const DiagnosticCode& row) {
+    if (row.text == nullptr) return "the file could not be read or written";
     std::string text;
-    const std::vector<std::string> parts = FixedParts(format);
+    const std::vector<std::string> parts = FixedParts(row.text);
     for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? "..." : "") + parts[i];
     return text;
 }
-
-}  // namespace
 
 const std::vector<DiagnosticCode>& DiagnosticCodes() {
     static const std::vector<DiagnosticCode> table = MakeTable();
@@ -378,7 +378,7 @@ const char* LexicalErrorCode(const std::string& detail) {
 
 std::string ExplainText(const DiagnosticCode& row) {
     std::string text = std::string(row.code) + ": ";
-    text += row.text != nullptr ? Shown(row.text) : std::string("the file could not be read or written");
+    text += DiagnosticTitle(row);
     text += "\n\n";
     text += row.meaning;
     text += "\n\nFor example:\n  ";
@@ -399,7 +399,7 @@ std::string DiagnosticCodesRoff() {
     std::string roff;
     for (const DiagnosticCode& row : DiagnosticCodes()) {
         roff += ".TP\n.B " + std::string(row.code) + "\n";
-        roff += Roff(row.text != nullptr ? Shown(row.text) : std::string("the file could not be read or written"));
+        roff += Roff(DiagnosticTitle(row));
         roff += "\n.br\n" + Roff(row.meaning) + "\n";
     }
     return roff;

@@ -31,6 +31,9 @@ const char* FileErrorCode();
 // The code of a lexical error's detail text; nullptr for an unknown text.
 const char* LexicalErrorCode(const std::string& detail);
 
+// The row's message as people read it, its placeholders shown as "...".
+std::string DiagnosticTitle(const DiagnosticCode& row);
+
 // The --explain text of a row, each line ending in a line feed.
 std::string ExplainText(const DiagnosticCode& row);
 // The same for every row, as the body of the manual page's section (roff).

@@ -18,7 +18,10 @@ struct FoundFile {
 // holding only the folders being searched, so that a tree of any size takes little memory.
 class SyntaxFileSearch {
 public:
-    explicit SyntaxFileSearch(const std::vector<std::string>& paths);
+    // exclude: shell patterns (pathpattern.h); what a folder search finds whose path relative
+    // to its folder argument matches one is left out, a folder with all it holds. File
+    // arguments are always taken.
+    explicit SyntaxFileSearch(const std::vector<std::string>& paths, std::vector<std::string> exclude = {});
     ~SyntaxFileSearch();
     SyntaxFileSearch(const SyntaxFileSearch&) = delete;
     SyntaxFileSearch& operator=(const SyntaxFileSearch&) = delete;
@@ -29,13 +32,15 @@ public:
 private:
     class FolderWalk;
     struct Source;
+    std::vector<std::string> m_exclude;  // before the sources, whose walks refer to it
     std::vector<std::unique_ptr<Source>> m_sources;
     std::string m_last;  // path given last, to give each path once
     bool m_any = false;
 };
 
 // Every file found, in sorted path order, each path once.
-std::vector<FoundFile> FindSyntaxFiles(const std::vector<std::string>& paths);
+std::vector<FoundFile> FindSyntaxFiles(const std::vector<std::string>& paths,
+                                       const std::vector<std::string>& exclude = {});
 
 // True when name ends in ".sps" in any letter case.
 bool IsSyntaxFileName(const std::string& name);

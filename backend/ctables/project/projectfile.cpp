@@ -48,6 +48,8 @@ FileReport CompareWithInput(FileReport report, std::ifstream& input, const FileJ
     ConvertOptions options;
     options.batch = job.batch;
     options.keepLayout = true;
+    options.convertTables = job.convertTables;
+    options.convertIgraph = job.convertIgraph;
     report.record = ConvertSyntax(source, converted, options);
     const std::string bytes = converted.str();
     report.changed = bytes != original;
@@ -90,6 +92,8 @@ FileReport ConvertProjectFile(const PlannedFile& planned, const FileJob& job,
     ConvertOptions options;
     options.batch = job.batch;
     options.keepLayout = job.keepLayout;
+    options.convertTables = job.convertTables;
+    options.convertIgraph = job.convertIgraph;
     if (check) {
         DiscardBuffer discard;
         std::ostream output(&discard);

@@ -15,6 +15,8 @@ struct FileJob {
     OutputMode mode = OutputMode::kConvert;
     bool keepLayout = false;
     std::string backupSuffix;  // kInPlace
+    bool convertTables = true;  // --only leaves one kind as it is
+    bool convertIgraph = true;
 };
 
 // Converts planned.input under the given rules. kConvert writes planned.output; kCheck discards

@@ -23,6 +23,7 @@
 #include "reportstream.h"
 #include "reporttext.h"
 #include "reviewoutput.h"
+#include "sariflog.h"
 #include "unifieddiff.h"
 #include "workerthreads.h"
 
@@ -86,9 +87,9 @@ int RunProject(int argc, char** argv) {
     std::unique_ptr<SyntaxFileSearch> search;
     std::vector<PlannedFile> held;
     if (outputDir.empty() || OutputsPlannableOneByOne(options.paths, outputDir))
-        search = std::make_unique<SyntaxFileSearch>(options.paths);
+        search = std::make_unique<SyntaxFileSearch>(options.paths, options.exclude);
     else
-        held = PlanOutputs(FindSyntaxFiles(options.paths), outputDir);
+        held = PlanOutputs(FindSyntaxFiles(options.paths, options.exclude), outputDir);
     const std::size_t heldCount = held.size();
 
     // With the report or the diff on standard output, the console lines move to standard error.
@@ -101,12 +102,15 @@ int RunProject(int argc, char** argv) {
     report.mode = options.mode;
     report.keepLayout = options.keepLayout;
     report.batch = options.batch;
+    report.only = options.only;
     const bool changeKnown = ReportsChanges(options.mode);
     FileJob job;
     job.batch = options.batch;
     job.mode = options.mode;
     job.keepLayout = options.keepLayout;
     job.backupSuffix = options.backupSuffix;
+    job.convertTables = options.only != "igraph";
+    job.convertIgraph = options.only != "tables";
     // Only converted outputs are staged for a batch flush; the other modes write nothing or
     // rewrite in place one by one.
     const bool staging = options.mode == OutputMode::kConvert;
@@ -119,6 +123,8 @@ int RunProject(int argc, char** argv) {
     ProgressLine progress;
     std::unique_ptr<ReportStream> json;
     if (!options.reportPath.empty()) json = std::make_unique<ReportStream>(options.reportPath);
+    std::unique_ptr<SarifLog> sarif;
+    if (!options.sarifPath.empty()) sarif = std::make_unique<SarifLog>(options.sarifPath);
     std::unique_ptr<ReviewOutput> page;
     if (!options.htmlPath.empty()) page = std::make_unique<ReviewOutput>(options.htmlPath);
 
@@ -136,6 +142,7 @@ int RunProject(int argc, char** argv) {
             std::cout << (colour ? ColouredDiff(file.diff) : file.diff) << std::flush;
             file.diff = std::string();
         }
+        if (sarif) sarif->Add(file);
         if (json || page) {
             const nlohmann::json entry = FileReportJson(file, changeKnown);
             if (json) json->Add(entry);
@@ -188,6 +195,10 @@ int RunProject(int argc, char** argv) {
     int status = ProjectStatus(report.summary);
     if (json && !json->Finish(report)) {
         WriteLines(std::cerr, "cmdrecast: cannot write the report " + options.reportPath + "\n");
+        status = 1;
+    }
+    if (sarif && !sarif->Finish()) {
+        WriteLines(std::cerr, "cmdrecast: cannot write the SARIF log " + options.sarifPath + "\n");
         status = 1;
     }
     if (page && !page->Finish(BuildReportJson(report))) {

@@ -31,6 +31,8 @@ bool IsProjectCommandLine(int argc, char** argv) {
             arg == "--backup" || StartsWith(arg, "--backup=") || arg == "--color" || StartsWith(arg, "--color=") ||
             arg == "-j" || arg == "--jobs" ||
             arg == "--report" || arg == "--html" || arg == "-q" || arg == "--quiet" || StartsWith(arg, "--output-dir=") ||
+            arg == "--only" || StartsWith(arg, "--only=") || arg == "--exclude" || StartsWith(arg, "--exclude=") ||
+            arg == "--sarif" || StartsWith(arg, "--sarif=") ||
             StartsWith(arg, "--jobs=") || StartsWith(arg, "--report=") || StartsWith(arg, "--html=") || IsJobsWithCount(arg))
             return true;
     }
@@ -120,6 +122,27 @@ bool ParseProjectOptions(const std::vector<std::string>& args, ProjectOptions& o
                 return false;
             }
             options.htmlPath = text;
+        } else if (arg == "--only" || StartsWith(arg, "--only=")) {
+            if (!value("--only", text)) return false;
+            if (text != "tables" && text != "igraph") {
+                error = "option --only takes tables or igraph: " + text;
+                return false;
+            }
+            options.only = text;
+        } else if (arg == "--exclude" || StartsWith(arg, "--exclude=")) {
+            if (!value("--exclude", text)) return false;
+            if (text.empty()) {
+                error = "option --exclude needs a pattern";
+                return false;
+            }
+            options.exclude.push_back(text);
+        } else if (arg == "--sarif" || StartsWith(arg, "--sarif=")) {
+            if (!value("--sarif", text)) return false;
+            if (text.empty() || text == "-") {
+                error = "option --sarif needs a file";
+                return false;
+            }
+            options.sarifPath = text;
         } else if (arg == "-j" || arg == "--jobs" || StartsWith(arg, "--jobs=") || IsJobsWithCount(arg)) {
             if (IsJobsWithCount(arg))
                 text = arg.substr(2);
@@ -186,6 +209,11 @@ const char* ProjectUsage() {
            "  -j N, --jobs N      files converted at once (default: the number of processors)\n"
            "  --report FILE       also write the report as JSON (FILE \"-\": standard output)\n"
            "  --html FILE         also write the report as a review page (one HTML file)\n"
+           "  --sarif FILE        also write the problems as a SARIF 2.1.0 log\n"
+           "  --only KIND         convert only tables or igraph commands; copy the others as they are\n"
+           "  --exclude PATTERN   leave out what a folder search finds whose relative path matches\n"
+           "                      the shell pattern (* ? [...]; repeatable)\n"
            "  -q, --quiet         only the summary line, no problem lines\n"
-           "A PATH is a file, or a folder searched for files ending in .sps in any letter case.\n";
+           "A PATH is a file, or a folder searched for files ending in .sps in any letter case.\n"
+           "cmdrecast --explain CODE tells what a problem line's code means and what to write instead.\n";
 }

@@ -26,6 +26,9 @@ struct ProjectOptions {
     std::string reportPath;      // empty: no report; "-": standard output
     std::string htmlPath;        // empty: no review page
     bool quiet = false;
+    std::string only;                  // --only: "tables" or "igraph"; empty: both kinds
+    std::vector<std::string> exclude;  // --exclude: shell patterns of relative paths left out
+    std::string sarifPath;             // --sarif: the problems as a SARIF log; empty: none
     std::vector<std::string> paths;
 };
 

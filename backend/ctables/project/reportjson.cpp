@@ -1,6 +1,7 @@
 // Field names and shapes of the JSON report (README.md documents them).
 #include "reportjson.h"
 
+#include "diagnosticcodes.h"
 #include "textencoding.h"
 
 namespace {
@@ -35,8 +36,14 @@ const char* ModeName(OutputMode mode) {
 
 nlohmann::json CommandJson(const CommandOutcome& command) {
     nlohmann::json diagnostics = nlohmann::json::array();
-    for (const std::string& text : command.diagnostics) diagnostics.push_back(Text(text));
+    nlohmann::json codes = nlohmann::json::array();
+    for (const std::string& text : command.diagnostics) {
+        diagnostics.push_back(Text(text));
+        const char* code = CodeOfDiagnostic(text);
+        codes.push_back(code != nullptr ? nlohmann::json(code) : nlohmann::json(nullptr));
+    }
     return {
+        {"codes", std::move(codes)},
         {"kind", command.kind == ConvertedKind::kTables ? "TABLES" : "IGRAPH"},
         {"line", command.firstLine},
         {"last_line", command.lastLine},
@@ -56,9 +63,14 @@ nlohmann::json FileReportJson(const FileReport& file, bool changeKnown) {
     for (const CommandOutcome& command : file.record.commands) commands.push_back(CommandJson(command));
     nlohmann::json error = nullptr;
     nlohmann::json stop = nullptr;
-    if (file.status == FileStatus::kError) error = Text(file.error);
+    nlohmann::json errorCode = nullptr;
+    if (file.status == FileStatus::kError) {
+        error = Text(file.error);
+        errorCode = FileErrorCode();
+    }
     if (file.status == FileStatus::kStopped) {
         error = Text(file.record.stopMessage);
+        if (const char* code = LexicalErrorCode(file.record.stopMessage)) errorCode = code;
         stop = {{"line", file.record.stopLine}, {"column", file.record.stopColumn}};
     }
     return {
@@ -67,6 +79,7 @@ nlohmann::json FileReportJson(const FileReport& file, bool changeKnown) {
         {"changed", changeKnown ? nlohmann::json(file.changed) : nlohmann::json(nullptr)},
         {"status", StatusName(file)},
         {"error", std::move(error)},
+        {"error_code", std::move(errorCode)},
         {"stopped_at", std::move(stop)},
         {"commands", std::move(commands)},
     };
@@ -81,6 +94,7 @@ nlohmann::json BuildReportJson(const ProjectReport& report) {
         {"mode", ModeName(report.mode)},
         {"layout", report.keepLayout ? "kept" : "classic"},
         {"rules", report.batch ? "batch" : "interactive"},
+        {"only", report.only.empty() ? nlohmann::json(nullptr) : nlohmann::json(report.only)},
         {"summary",
          {{"files", s.files},
           {"tables_converted", s.tablesConverted},
