@@ -47,11 +47,11 @@ done
 [ "$(stamp tree/stopped.sps)" = "$before_stopped" ] && cmp -s original/stopped.sps tree/stopped.sps ||
     say "a stopped file was touched"
 [ -L tree/sub/link.sps ] && [ "$(readlink tree/sub/link.sps)" = target.sps ] || say "the link was replaced"
-grep -q '^tree/sub/link.sps: is a symbolic link; not rewritten in place$' out || say "no message for the link: $(cat out)"
-grep -q '^tree/linked/r.sps: is reached through the symbolic link tree/linked; not rewritten in place$' out ||
+grep -q '^tree/sub/link.sps: F001 is a symbolic link; not rewritten in place$' out || say "no message for the link: $(cat out)"
+grep -q '^tree/linked/r.sps: F001 is reached through the symbolic link tree/linked; not rewritten in place$' out ||
     say "no message for a file reached through a linked folder: $(cat out)"
 cmp -s original/real/r.sps tree/real/r.sps || say "a file reached through a linked folder was rewritten"
-grep -q '^tree/stopped.sps:2:[0-9]*: lexical error: ' out || say "no problem line for the stopped file"
+grep -q '^tree/stopped.sps:2:[0-9]*: L001 lexical error: ' out || say "no problem line for the stopped file"
 # The report names the mode and what was rewritten.
 jq -r '.mode, .layout, (.files[] | "\(.input) \(.status) \(.changed) \(.output)")' report.json >report.txt
 printf '%s\n' in-place kept "tree/crlf.sps converted true tree/crlf.sps" "tree/linked/r.sps error false null" \
@@ -80,7 +80,7 @@ before_crlf=$(stamp tree/crlf.sps)
 "$program" --in-place --backup .orig tree >out 2>err
 status=$?
 [ $status = 1 ] || say "backup refusal: status $status, expected 1"
-grep -q '^tree/crlf.sps: backup tree/crlf.sps.orig already exists; not rewritten$' out || say "no refusal line: $(cat out)"
+grep -q '^tree/crlf.sps: F001 backup tree/crlf.sps.orig already exists; not rewritten$' out || say "no refusal line: $(cat out)"
 [ "$(stamp tree/crlf.sps)" = "$before_crlf" ] && cmp -s original/crlf.sps tree/crlf.sps || say "a refused file was changed"
 [ "$(cat tree/crlf.sps.orig)" = "earlier backup" ] || say "an existing backup was overwritten"
 cmp -s original/sub/graph.sps tree/sub/graph.sps.orig || say "no backup of graph.sps"

@@ -44,10 +44,12 @@ return Array.from(document.querySelectorAll('#file-list tbody tr')).map(function
 
 ITEMS_SCRIPT = """
 return Array.from(document.querySelectorAll('#failed-list li')).map(function (li) {
-  var a = li.querySelector('a'), d = li.querySelector('.diagnostic');
+  var a = li.querySelector('a.cmd-link'), d = li.querySelector('.diagnostic-text');
+  var code = li.querySelector('a.code'), help = code && document.getElementById(code.hash.slice(1));
   return {kind: li.getAttribute('data-kind'), converted: li.getAttribute('data-converted'),
           file: li.getAttribute('data-file'), link: a.textContent, href: a.getAttribute('href'),
-          diagnostic: d ? d.textContent : null, shown: li.getClientRects().length > 0};
+          diagnostic: d ? d.textContent : null, code: code ? code.textContent : null,
+          help: help ? help.textContent : null, shown: li.getClientRects().length > 0};
 });"""
 
 
@@ -98,10 +100,15 @@ class SplitReviewTest(unittest.TestCase):
         self.assertIn("review", [r["cells"][-1] for r in rows])
         failed = [(f, c) for f in REPORT["files"] for c in f["commands"] if not c["converted"]]
         items = self.run_script(ITEMS_SCRIPT)
+        # Each shows why it failed (the last diagnostic: a TABLES failure's first is a headline
+        # that only repeats the position), with its code linking to the explanation.
         self.assertEqual(
-            [(i["kind"], i["converted"], i["file"], i["link"], i["diagnostic"]) for i in items],
+            [(i["kind"], i["converted"], i["file"], i["link"], i["diagnostic"], i["code"]) for i in items],
             [(c["kind"], "false", f["input"], "%s:%d" % (f["input"], c["line"]),
-              c["diagnostics"][0] if c["diagnostics"] else None) for f, c in failed])
+              c["diagnostics"][-1], c["codes"][-1]) for f, c in failed])
+        self.assertIn("Unrecognized summary function GeoMean", [i["diagnostic"] for i in items])
+        for item in items:
+            self.assertTrue(item["help"].startswith(item["code"] + ": "), item)
         self.assertEqual(self.run_script("return window.__alerts;"), [])
 
     def test_links_lead_to_the_file_pages_and_back(self):
