@@ -337,9 +337,23 @@ std::string Roff(const std::string& text) {
 
 std::string DiagnosticTitle(const DiagnosticCode& row) {
     if (row.text == nullptr) return "the file could not be read or written";
+    // Numbers (a line, a column) shown as N, texts as "...".
     std::string text;
-    const std::vector<std::string> parts = FixedParts(row.text);
-    for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? "..." : "") + parts[i];
+    const char* at = row.text[0] == '*' ? row.text + 1 : row.text;
+    for (; *at != '\0'; ++at) {
+        if (std::strncmp(at, "%ld", 3) == 0) {
+            text += 'N';
+            at += 2;
+        } else if (std::strncmp(at, "%d", 2) == 0) {
+            text += 'N';
+            ++at;
+        } else if (std::strncmp(at, "%s", 2) == 0) {
+            text += "...";
+            ++at;
+        } else {
+            text += *at;
+        }
+    }
     return text;
 }
 
