@@ -42,12 +42,17 @@ bool Unreserved(unsigned char c) {
 
 std::string PathAsUri(const std::string& path) {
     std::string slashed = path;
+    bool drive = false;
+#ifdef _WIN32
+    // Only Windows separates folders with a backslash and names drives; elsewhere both are
+    // characters of a name.
     for (char& c : slashed)
         if (c == '\\') c = '/';
+    drive = slashed.size() >= 3 && slashed[1] == ':' && slashed[2] == '/' &&
+            ((slashed[0] >= 'A' && slashed[0] <= 'Z') || (slashed[0] >= 'a' && slashed[0] <= 'z'));
+#endif
     std::string uri;
     std::size_t from = 0;
-    const bool drive = slashed.size() >= 3 && slashed[1] == ':' && slashed[2] == '/' &&
-                       ((slashed[0] >= 'A' && slashed[0] <= 'Z') || (slashed[0] >= 'a' && slashed[0] <= 'z'));
     if (drive) {
         uri = "file:///" + slashed.substr(0, 2);
         from = 2;

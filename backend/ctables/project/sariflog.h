@@ -27,6 +27,7 @@ private:
     atomicfile::AtomicFile m_file;
 };
 
-// A path as a URI reference: relative paths stay relative ("/" between folders), absolute ones
-// become file: URIs; every byte but letters, digits, "-._~" and "/" is percent-encoded.
+// A path as a URI reference: relative paths stay relative ("/" between folders; on Windows a
+// backslash too), absolute ones become file: URIs (on Windows also C:\...); every byte but
+// letters, digits, "-._~" and "/" is percent-encoded.
 std::string PathAsUri(const std::string& path);
