@@ -271,6 +271,13 @@ void WriteFileSection(PageWriter& page, const ReviewFile& file, size_t index, st
          << file.igraphFailed << " not converted</p></div>";
     if (!file.error.empty()) {
         page << "<p class=\"file-error\">";
+        // A stopped file's error is the lexical error's text; any other, why it was not read or written.
+        if (file.status == "stopped") {
+            WriteCodeLink(page, file.error, codes);
+        } else {
+            codes.insert(FileErrorCode());
+            page << "<a class=\"code\" href=\"#code-" << FileErrorCode() << "\">" << FileErrorCode() << "</a> ";
+        }
         page.Text(file.error);
         page << "</p>";
     }
@@ -461,9 +468,8 @@ bool ReviewPageStream::WriteSinglePage(const nlohmann::json& report, std::ostrea
     page << "<main>";
     page.Flush();
     ok = ok && parts.sections.CopyTo(out);
-    page << "</main>";
     WriteCodeHelp(page, parts.codes);
-    page << "<script>" << kReviewPageScript << "</script></body></html>\n";
+    page << "</main><script>" << kReviewPageScript << "</script></body></html>\n";
     page.Flush();
     out.flush();
     return ok && static_cast<bool>(out);
@@ -489,9 +495,8 @@ bool ReviewPageStream::WriteSplitPages(const nlohmann::json& report, const std::
             page << "<main>";
             page.Flush();
             bool copied = parts.sections.CopyTo(out, section.offset, section.length);
-            page << "</main>";
             WriteCodeHelp(page, SplitCodes(section.codes));
-            page << "<script>" << kReviewPageScript << "</script></body></html>\n";
+            page << "</main><script>" << kReviewPageScript << "</script></body></html>\n";
             page.Flush();
             out.flush();
             return copied && static_cast<bool>(out);
