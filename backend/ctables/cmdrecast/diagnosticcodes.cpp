@@ -4,36 +4,8 @@
 
 #include <cstring>
 
+#include "chartlift/messagetexts.h"
 #include "messages.h"
-
-// The graph layer keeps its message texts to itself; these are its definitions, named here
-// only to give each a code.
-namespace chartmsg {
-extern const char* const kFunctionOnCategorical;
-extern const char* const kFunctionWithoutVariable;
-extern const char* const kUnknownFunction;
-extern const char* const kNeedsScaleX1;
-extern const char* const kNeedsScaleY;
-extern const char* const kHistogramWithY;
-extern const char* const kUnsupportedFitMethod;
-extern const char* const kPieWithOthers;
-extern const char* const kClusterWithOthers;
-extern const char* const kClusterWithPanels;
-extern const char* const kPieWithPanels;
-extern const char* const kPieSlices;
-extern const char* const kTooManyPanels;
-extern const char* const kColorAndStyleCluster;
-extern const char* const kScaleGroup;
-extern const char* const kScaleRangeNoAxis;
-extern const char* const kCategoryOrderNoAxis;
-extern const char* const kErrorBarValue;
-extern const char* const kNothingToDraw;
-extern const char* const kNoteCumulativeCurve;
-extern const char* const kNoteOriginFit;
-extern const char* const kNoteFitInterval;
-extern const char* const kNoteLoess;
-extern const char* const kNoteReferenceLines;
-}  // namespace chartmsg
 
 namespace {
 
