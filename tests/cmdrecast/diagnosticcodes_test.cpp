@@ -27,6 +27,17 @@ std::string Filled(const char* format) {
     return text;
 }
 
+// The code of a diagnostic line of the output file: "*****" and the text, to which
+// WriteErrorLine added a period unless it ended in one.
+const char* CodeOfLine(std::string line) {
+    if (line.rfind("*****", 0) != 0) return nullptr;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string text = line.substr(5);
+    const char* code = CodeOfDiagnostic(text);
+    if (code == nullptr && !text.empty() && text.back() == '.') code = CodeOfDiagnostic(text.substr(0, text.size() - 1));
+    return code;
+}
+
 TEST(DiagnosticCodes, EveryRowIsCompleteAndFindsItsOwnText) {
     std::set<std::string> seen;
     std::set<std::string> texts;
@@ -109,12 +120,9 @@ TEST(DiagnosticCodes, EveryDiagnosticTheConverterWritesHasACode) {
             // there); WriteErrorLine may have added a period.
             std::istringstream lines(out.str());
             for (std::string line; std::getline(lines, line);) {
-                if (line.rfind("*****", 0) != 0) continue;
-                std::string text = line.substr(5);
-                if (!text.empty() && text.back() == '\r') text.pop_back();
-                const char* code = CodeOfDiagnostic(text);
-                if (code == nullptr && !text.empty() && text.back() == '.') code = CodeOfDiagnostic(text.substr(0, text.size() - 1));
-                EXPECT_NE(code, nullptr) << "no code for the line: " << line;
+                if (line.rfind("*****", 0) == 0) {
+                    EXPECT_NE(CodeOfLine(line), nullptr) << "no code for the line: " << line;
+                }
             }
         }
     }
@@ -122,6 +130,34 @@ TEST(DiagnosticCodes, EveryDiagnosticTheConverterWritesHasACode) {
     // The cases reach every kind of code, so the property is not held vacuously.
     for (const char* code : {"L004", "T000", "T004", "T005", "G001", "G002", "N001", "N004", "N005"})
         EXPECT_EQ(used.count(code), 1u) << code << " is never written by a case";
+}
+
+// The codes of everything the converter writes for input: the record's and the output file's.
+std::set<std::string> CodesWritten(const std::string& input) {
+    std::set<std::string> codes;
+    std::istringstream in(input);
+    std::ostringstream out;
+    const ConversionRecord record = ConvertSyntax(in, out, ConvertOptions());
+    for (const CommandOutcome& command : record.commands)
+        for (const std::string& text : command.diagnostics)
+            if (const char* code = CodeOfDiagnostic(text)) codes.insert(code);
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        if (const char* code = CodeOfLine(line)) codes.insert(code);
+    if (record.stopped)
+        if (const char* code = LexicalErrorCode(record.stopMessage)) codes.insert(code);
+    return codes;
+}
+
+// What --explain shows as input that gives a code does give it (an example cut short with
+// "..." and the file errors' command line aside).
+TEST(DiagnosticCodes, EveryExampleGivesItsCode) {
+    for (const DiagnosticCode& row : DiagnosticCodes()) {
+        const std::string example = row.example;
+        if (row.code[0] == 'F' || example.find("...") != std::string::npos) continue;
+        const std::set<std::string> codes = CodesWritten(example + "\n");
+        EXPECT_EQ(codes.count(row.code), 1u) << row.code << ": " << example;
+    }
 }
 
 // The manual page's list of codes is the table's, between its two marker comments.
@@ -134,7 +170,7 @@ TEST(DiagnosticCodes, TheManualPageListsEveryCode) {
     ASSERT_NE(from, std::string::npos);
     ASSERT_NE(to, std::string::npos);
     const std::string listed = page.substr(from + begin.size(), to - from - begin.size());
-    EXPECT_EQ(listed, DiagnosticCodesRoff()) << "write this between the markers:\n" << DiagnosticCodesRoff();
+    EXPECT_TRUE(listed == DiagnosticCodesRoff()) << "write this between the markers:\n" << DiagnosticCodesRoff();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "diagnosticcodes.h"
 
 #include <cstring>
+#include <sstream>
 
 #include "chartlift/messagetexts.h"
 #include "messages.h"
@@ -59,9 +60,10 @@ std::vector<DiagnosticCode> MakeTable() {
          "scale variables:\n"
          "  CTABLES /TABLE q1 [S][MEAN] + q2 [S][MEAN] + q3 [S][MEAN] BY region."},
         {"T003", TablesErrorFormat(3),
-         "Inside a table expression, parentheses hold only STATISTICS or a variable name.",
-         "TABLES /TABLE = (_x) BY region.",
-         "Remove the parentheses or write the variable's name: TABLES /TABLE = x BY region."},
+         "Inside a table expression, parentheses hold only STATISTICS, LABELS or a variable "
+         "name; the word there is neither (here, longer than any variable name may be).",
+         "TABLES /TABLE = (income_after_tax_and_transfers_in_the_twelve_months_before_the_survey) BY region.",
+         "Remove the parentheses and write the variable's own name: TABLES /TABLE = income BY region."},
         {"T004", TablesErrorFormat(4),
          "The command is not valid TABLES syntax at the word named: a missing BY or +, a keyword "
          "where a variable belongs, a subcommand in the wrong place.",
@@ -105,7 +107,7 @@ std::vector<DiagnosticCode> MakeTable() {
          "  CTABLES /TABLE region > salary [S][MEAN, VALIDN]."},
         {"T012", TablesErrorFormat(12),
          "Nesting and stacking multiply out to more terms than a CTABLES command can hold.",
-         "TABLES /TABLE = (a + b + c) > (d + e + f) > (g + h + i) > ...",
+         "TABLES /TABLE (x0 + y0) > (x1 + y1) > (x2 + y2) > ... > (x40 + y40).",
          "Split the table into several TABLES (or CTABLES) commands of fewer terms each."},
         {"G001", msg::kIgraphNotValid,
          "The IGRAPH command could not be read (an unknown subcommand, option or value, a "
@@ -305,6 +307,21 @@ std::string Roff(const std::string& text) {
     return out;
 }
 
+// A paragraph broken between words into lines of at most width characters (a longer word
+// stands alone), for a terminal.
+std::string Wrapped(const std::string& paragraph, std::size_t width) {
+    std::string text, line;
+    std::istringstream words(paragraph);
+    for (std::string word; words >> word;) {
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            text += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    return text + line;
+}
+
 }  // namespace
 
 std::string DiagnosticTitle(const DiagnosticCode& row) {
@@ -366,7 +383,7 @@ std::string ExplainText(const DiagnosticCode& row) {
     std::string text = std::string(row.code) + ": ";
     text += DiagnosticTitle(row);
     text += "\n\n";
-    text += row.meaning;
+    text += Wrapped(row.meaning, 78);
     text += "\n\nFor example:\n  ";
     text += row.example;
     text += "\n\nInstead:\n";
