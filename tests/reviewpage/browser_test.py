@@ -228,6 +228,15 @@ class ReviewPageTest(unittest.TestCase):
         self.search("")
         self.wait_for(lambda: len(self.shown_ids()) == len(all_commands()))
 
+    def test_search_finds_the_commands_of_a_code(self):
+        blocks = self.blocks()
+        codes = sorted({d["code"] for b in blocks for d in b["diagnostics"] if d["code"]})
+        self.assertTrue(codes, "the page must show a code")
+        for code in codes:
+            self.search(code.lower())
+            self.wait_for(lambda: self.shown_ids() ==
+                          [b["id"] for b in blocks if code in [d["code"] for d in b["diagnostics"]]])
+
     def test_hostile_text_shows_as_text_and_runs_nothing(self):
         blocks = self.blocks()
         self.assertTrue(any(HOSTILE_TITLE in b["code"][0] for b in blocks),
