@@ -1,5 +1,7 @@
 // The table of diagnostic codes: every row complete and its own text's code, every diagnostic
 // the converter writes for the end-to-end cases coded, and the manual page's list in step.
+#include "diagnosticcodes.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -11,7 +13,6 @@
 
 #include "caseinputs.h"
 #include "converter.h"
-#include "diagnosticcodes.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ const char* CodeOfLine(std::string line) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::string text = line.substr(5);
     const char* code = CodeOfDiagnostic(text);
-    if (code == nullptr && !text.empty() && text.back() == '.') code = CodeOfDiagnostic(text.substr(0, text.size() - 1));
+    if (code == nullptr && !text.empty() && text.back() == '.')
+        code = CodeOfDiagnostic(text.substr(0, text.size() - 1));
     return code;
 }
 
@@ -47,7 +49,8 @@ TEST(DiagnosticCodes, EveryRowIsCompleteAndFindsItsOwnText) {
         EXPECT_TRUE(seen.insert(code).second) << "given twice";
         ASSERT_EQ(code.size(), 4u);
         EXPECT_NE(std::string("LTGNF").find(code[0]), std::string::npos);
-        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(code[1])) && std::isdigit(static_cast<unsigned char>(code[2])) &&
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(code[1])) &&
+                    std::isdigit(static_cast<unsigned char>(code[2])) &&
                     std::isdigit(static_cast<unsigned char>(code[3])));
         EXPECT_GT(std::string(row.meaning).size(), 20u);
         EXPECT_FALSE(std::string(row.example).empty());
@@ -72,10 +75,13 @@ TEST(DiagnosticCodes, EveryRowIsCompleteAndFindsItsOwnText) {
 
 TEST(DiagnosticCodes, TheLongerOfTwoFittingTextsWins) {
     // "summary function %s can't be converted!" fits this text too.
-    EXPECT_STREQ(CodeOfDiagnostic("IGRAPH summary function MEAN of the categorical variable x can't be converted!"),
-                 "G002");
+    EXPECT_STREQ(
+        CodeOfDiagnostic(
+            "IGRAPH summary function MEAN of the categorical variable x can't be converted!"),
+        "G002");
     EXPECT_STREQ(CodeOfDiagnostic("IGRAPH summary function NLT can't be converted!"), "G004");
-    EXPECT_STREQ(CodeOfDiagnostic("Unrecognized or obsolete subcommand CWIDTH has been ignored."), "N002");
+    EXPECT_STREQ(CodeOfDiagnostic("Unrecognized or obsolete subcommand CWIDTH has been ignored."),
+                 "N002");
     EXPECT_STREQ(CodeOfDiagnostic("Obsolete subcommand FOOTNOTE has been ignored."), "N001");
 }
 
@@ -128,7 +134,8 @@ TEST(DiagnosticCodes, EveryDiagnosticTheConverterWritesHasACode) {
     }
     EXPECT_GT(files, 100);
     // The cases reach every kind of code, so the property is not held vacuously.
-    for (const char* code : {"L004", "T000", "T004", "T005", "G001", "G002", "N001", "N004", "N005"})
+    for (const char* code :
+         {"L004", "T000", "T004", "T005", "G001", "G002", "N001", "N004", "N005"})
         EXPECT_EQ(used.count(code), 1u) << code << " is never written by a case";
 }
 
@@ -170,7 +177,8 @@ TEST(DiagnosticCodes, TheManualPageListsEveryCode) {
     ASSERT_NE(from, std::string::npos);
     ASSERT_NE(to, std::string::npos);
     const std::string listed = page.substr(from + begin.size(), to - from - begin.size());
-    EXPECT_TRUE(listed == DiagnosticCodesRoff()) << "write this between the markers:\n" << DiagnosticCodesRoff();
+    EXPECT_TRUE(listed == DiagnosticCodesRoff()) << "write this between the markers:\n"
+                                                 << DiagnosticCodesRoff();
 }
 
 }  // namespace

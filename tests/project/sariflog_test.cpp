@@ -1,7 +1,7 @@
 // Paths as the SARIF log's URI references, relative, absolute and with a drive letter.
-#include <gtest/gtest.h>
-
 #include "sariflog.h"
+
+#include <gtest/gtest.h>
 
 TEST(SarifLog, PathsBecomeUriReferences) {
     EXPECT_EQ(PathAsUri("tree/B/x.sps"), "tree/B/x.sps");

@@ -12,14 +12,14 @@ namespace {
 
 // What a chart that cannot be converted can be written as: the GGRAPH form the converter
 // writes for a bar chart of means, to adapt.
-#define RECAST_GGRAPH_FORM                                                  \
-    "GGRAPH /GRAPHDATASET NAME=\"g\" VARIABLES=jobcat salary\n"            \
-    "  /GRAPHSPEC SOURCE=INLINE.\n"                                         \
-    "BEGIN GPL\n"                                                           \
-    "  SOURCE: s=userSource(id(\"g\"))\n"                                   \
-    "  DATA: jobcat=col(source(s), name(\"jobcat\"), unit.category())\n"    \
-    "  DATA: salary=col(source(s), name(\"salary\"))\n"                     \
-    "  ELEMENT: interval(position(summary.mean(jobcat*salary)))\n"          \
+#define RECAST_GGRAPH_FORM                                               \
+    "GGRAPH /GRAPHDATASET NAME=\"g\" VARIABLES=jobcat salary\n"          \
+    "  /GRAPHSPEC SOURCE=INLINE.\n"                                      \
+    "BEGIN GPL\n"                                                        \
+    "  SOURCE: s=userSource(id(\"g\"))\n"                                \
+    "  DATA: jobcat=col(source(s), name(\"jobcat\"), unit.category())\n" \
+    "  DATA: salary=col(source(s), name(\"salary\"))\n"                  \
+    "  ELEMENT: interval(position(summary.mean(jobcat*salary)))\n"       \
     "END GPL."
 
 std::vector<DiagnosticCode> MakeTable() {
@@ -27,9 +27,10 @@ std::vector<DiagnosticCode> MakeTable() {
         {"L000", TokenizeHeadlineFormat(),
          "A lexical error stopped the file here: the commands before it were converted, the rest "
          "of the file was not. The next line, with its own code, says what was found.",
-         "COMPUTE x = 'open.", "Mend the command at the position given and convert the file again."},
-        {"L001", TokenizeErrorFormat(1),
-         "A quoted text is not closed on the line where it starts.", "TITLE 'Sales by region.",
+         "COMPUTE x = 'open.",
+         "Mend the command at the position given and convert the file again."},
+        {"L001", TokenizeErrorFormat(1), "A quoted text is not closed on the line where it starts.",
+         "TITLE 'Sales by region.",
          "Close the quote on the same line; a longer text is joined with +:\n"
          "  TITLE 'Sales by ' + 'region'."},
         {"L002", TokenizeErrorFormat(2), "A number ends in E, E+ or E- with no exponent digits.",
@@ -62,8 +63,10 @@ std::vector<DiagnosticCode> MakeTable() {
         {"T003", TablesErrorFormat(3),
          "Inside a table expression, parentheses hold only STATISTICS, LABELS or a variable "
          "name; the word there is neither (here, longer than any variable name may be).",
-         "TABLES /TABLE = (income_after_tax_and_transfers_in_the_twelve_months_before_the_survey) BY region.",
-         "Remove the parentheses and write the variable's own name: TABLES /TABLE = income BY region."},
+         "TABLES /TABLE = (income_after_tax_and_transfers_in_the_twelve_months_before_the_survey) "
+         "BY region.",
+         "Remove the parentheses and write the variable's own name: TABLES /TABLE = income BY "
+         "region."},
         {"T004", TablesErrorFormat(4),
          "The command is not valid TABLES syntax at the word named: a missing BY or +, a keyword "
          "where a variable belongs, a subcommand in the wrong place.",
@@ -114,8 +117,8 @@ std::vector<DiagnosticCode> MakeTable() {
          "missing VAR(...)), or lacks what a chart needs (an element, X1; Y for SCATTER, "
          "FITLINE, BOX and ERRORBAR), or asks for X2 or a three-dimensional chart.",
          "IGRAPH /X1=VAR(jobcat) /BAR /ZAP=1.",
-         "Remove what the chart cannot use and convert again, or write GGRAPH by hand:\n"
-         RECAST_GGRAPH_FORM},
+         "Remove what the chart cannot use and convert again, or write GGRAPH by "
+         "hand:\n" RECAST_GGRAPH_FORM},
         {"G002", chartmsg::kFunctionOnCategorical,
          "A summary function that needs numbers is asked of a categorical variable.",
          "IGRAPH /X1=VAR(jobcat) /Y=VAR(salary) /BAR(MEAN).",
@@ -137,7 +140,8 @@ std::vector<DiagnosticCode> MakeTable() {
          "IGRAPH /X1=VAR(age) TYPE=SCALE /Y=VAR(salary) TYPE=SCALE /HISTOGRAM.",
          "Leave Y out: IGRAPH /X1=VAR(age) TYPE=SCALE /HISTOGRAM."},
         {"G008", chartmsg::kUnsupportedFitMethod, "A fit method GPL cannot draw.",
-         "IGRAPH /X1=VAR(age) TYPE=SCALE /Y=VAR(weight) TYPE=SCALE /FITLINE METHOD=REGRESSION QUADRATIC.",
+         "IGRAPH /X1=VAR(age) TYPE=SCALE /Y=VAR(weight) TYPE=SCALE /FITLINE METHOD=REGRESSION "
+         "QUADRATIC.",
          "Use METHOD=REGRESSION LINEAR, MEAN or LLR; in GPL a quadratic fit is\n"
          "  ELEMENT: line(position(smooth.quadratic(age*weight)))"},
         {"G009", chartmsg::kPieWithOthers, "A pie cannot share its chart with other elements.",
@@ -152,8 +156,7 @@ std::vector<DiagnosticCode> MakeTable() {
         {"G012", chartmsg::kPieWithPanels, "A pie cannot be paneled.",
          "IGRAPH /X1=VAR(jobcat) /PANEL VAR(region) /PIE.",
          "Make one IGRAPH command per panel, with a SELECT IF or FILTER before each."},
-        {"G013", chartmsg::kPieSlices,
-         "The pie's slices would be cut by two different variables.",
+        {"G013", chartmsg::kPieSlices, "The pie's slices would be cut by two different variables.",
          "IGRAPH /X1=VAR(jobcat) /COLOR=VAR(gender) /PIE.",
          "Use the same variable for X1 and COLOR, or leave COLOR out."},
         {"G014", chartmsg::kTooManyPanels, "GPL panels a chart by at most two variables.",
@@ -206,16 +209,17 @@ std::vector<DiagnosticCode> MakeTable() {
          "  ELEMENT: line(position(density.normal(age)))"},
         {"N006", chartmsg::kNoteOriginFit,
          "No GPL smoother fits a line through the origin: the chart is drawn without it.",
-         "IGRAPH /X1=VAR(age) TYPE=SCALE /Y=VAR(weight) TYPE=SCALE /SCATTER /FITLINE METHOD=ORIGIN.",
+         "IGRAPH /X1=VAR(age) TYPE=SCALE /Y=VAR(weight) TYPE=SCALE /SCATTER /FITLINE "
+         "METHOD=ORIGIN.",
          "Fit the line with a regression procedure (REGRESSION /ORIGIN) and draw its values."},
-        {"N007", chartmsg::kNoteFitInterval,
-         "The fit line is drawn without its confidence band.",
+        {"N007", chartmsg::kNoteFitInterval, "The fit line is drawn without its confidence band.",
          "IGRAPH /X1=VAR(age) TYPE=SCALE /Y=VAR(weight) TYPE=SCALE /FITLINE INTERVAL(95)=MEAN.",
          "Add the band in GPL:\n"
          "  ELEMENT: area.difference(position(region.confi.smooth.linear(age*weight)))"},
         {"N008", chartmsg::kNoteLoess,
          "A local regression is drawn as GPL's loess smoother, with its own kernel and bandwidth.",
-         "IGRAPH /X1=VAR(age) TYPE=SCALE /Y=VAR(weight) TYPE=SCALE /FITLINE METHOD=LLR EPANECHNIKOV.",
+         "IGRAPH /X1=VAR(age) TYPE=SCALE /Y=VAR(weight) TYPE=SCALE /FITLINE METHOD=LLR "
+         "EPANECHNIKOV.",
          "Nothing to do unless the smoothing must be the same; GPL sets it in the smoother:\n"
          "  ELEMENT: line(position(smooth.loess(age*weight, proportion(0.5))))"},
         {"N009", chartmsg::kNoteReferenceLines, "The chart is drawn without its reference lines.",

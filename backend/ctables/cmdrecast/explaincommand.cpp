@@ -30,7 +30,8 @@ int RunExplain(int argc, char** argv) {
         if (oneCode) code = argv[2];
     }
     if (!oneCode || code.empty()) {
-        std::cerr << "cmdrecast: --explain takes one code, such as T004 (the codes are listed in cmdrecast(1))\n"
+        std::cerr << "cmdrecast: --explain takes one code, such as T004 (the codes are listed in "
+                     "cmdrecast(1))\n"
                   << "Usage: cmdrecast --explain CODE\n";
         return 2;
     }
@@ -39,8 +40,11 @@ int RunExplain(int argc, char** argv) {
         // The code is the user's text: shown only when it is plain, so nothing reaches the
         // terminal that could drive it.
         bool plain = code.size() <= 16;
-        for (char c : code) plain = plain && ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
-        std::cerr << "cmdrecast: no diagnostic code " << (plain ? code : std::string("of that name"))
+        for (char c : code)
+            plain = plain &&
+                    ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
+        std::cerr << "cmdrecast: no diagnostic code "
+                  << (plain ? code : std::string("of that name"))
                   << " (the codes are listed in cmdrecast(1))\n";
         return 2;
     }

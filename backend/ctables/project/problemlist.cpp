@@ -9,12 +9,15 @@
 
 namespace {
 
-const char* KindName(ConvertedKind kind) { return kind == ConvertedKind::kTables ? "TABLES" : "IGRAPH"; }
+const char* KindName(ConvertedKind kind) {
+    return kind == ConvertedKind::kTables ? "TABLES" : "IGRAPH";
+}
 
 // Bytes that end a word of the command language; bytes above 127 belong to words (the user's
 // code page).
 bool EndsWord(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || std::strchr("/=(),'\"+<>*&|~[]{}", c) != nullptr;
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
+           std::strchr("/=(),'\"+<>*&|~[]{}", c) != nullptr;
 }
 
 // Whether word stands in text as a whole word.
@@ -22,7 +25,8 @@ bool Names(const std::string& text, const std::string& word) {
     for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
         const std::size_t end = at + word.size();
         const bool before = at == 0 || text[at - 1] == ' ';
-        const bool after = end == text.size() || text[end] == ' ' || text[end] == '.' || text[end] == ',';
+        const bool after =
+            end == text.size() || text[end] == ' ' || text[end] == '.' || text[end] == ',';
         if (before && after) return true;
     }
     return false;
@@ -46,7 +50,8 @@ std::string FailingWord(const CommandOutcome& command) {
     if (at >= lineEnd) return std::string();
     std::size_t end = at;
     if (EndsWord(command.original[at])) {
-        if (command.original[at] == ' ' || command.original[at] == '\t' || command.original[at] == '\r')
+        if (command.original[at] == ' ' || command.original[at] == '\t' ||
+            command.original[at] == '\r')
             return std::string();
         end = at + 1;  // punctuation: the one character
     } else {

@@ -8,10 +8,10 @@
 #include "projectreport.h"
 
 struct Problem {
-    long line = 0;        // file line from 1; 0 for a file that could not be read or written
-    int column = 0;       // 1-based
+    long line = 0;               // file line from 1; 0 for a file that could not be read or written
+    int column = 0;              // 1-based
     const char* code = nullptr;  // nullptr for a text the table of codes does not know
-    std::string message;  // "TABLES not converted: ...", "lexical error: ..." or the reason
+    std::string message;         // "TABLES not converted: ...", "lexical error: ..." or the reason
 };
 
 // In input order: the commands not converted, then the stop or the error.

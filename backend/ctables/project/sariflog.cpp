@@ -3,7 +3,6 @@
 #include "sariflog.h"
 
 #include <cstdio>
-
 #include <nlohmann/json.hpp>
 
 #include "diagnosticcodes.h"
@@ -82,12 +81,15 @@ SarifLog::SarifLog(const std::string& path) {
         {"version", RECAST_VERSION},
         {"rules", Rules()},
     };
-    Put("{\"$schema\":\"https://json.schemastore.org/sarif-2.1.0.json\",\"version\":\"2.1.0\",\"runs\":[{\"tool\":"
-        "{\"driver\":" + driver.dump() + "},\"results\":[");
+    Put("{\"$schema\":\"https://json.schemastore.org/"
+        "sarif-2.1.0.json\",\"version\":\"2.1.0\",\"runs\":[{\"tool\":"
+        "{\"driver\":" +
+        driver.dump() + "},\"results\":[");
 }
 
 void SarifLog::Put(const std::string& text) {
-    if (m_ok && std::fwrite(text.data(), 1, text.size(), m_file.File()) != text.size()) m_ok = false;
+    if (m_ok && std::fwrite(text.data(), 1, text.size(), m_file.File()) != text.size())
+        m_ok = false;
 }
 
 void SarifLog::Add(const FileReport& file) {

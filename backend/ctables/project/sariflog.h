@@ -9,7 +9,7 @@
 #include "projectreport.h"
 
 class SarifLog {
-public:
+  public:
     // Opens path for the log (every rule is written at once); a failure is told by Finish().
     explicit SarifLog(const std::string& path);
 
@@ -19,7 +19,7 @@ public:
     // Closes the log and moves it into place. True when all of it was written.
     bool Finish();
 
-private:
+  private:
     void Put(const std::string& text);
 
     bool m_ok = true;
