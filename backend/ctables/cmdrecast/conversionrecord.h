@@ -13,8 +13,8 @@ struct CommandOutcome {
     long firstLine = 0;    // file lines, from 1
     long lastLine = 0;
     bool converted = false;
-    // Where a failure points: the recorded error's file line and 1-based column, else the
-    // command's first line and column 1.
+    // Where a failure points: the recorded error's file line and 1-based column (for IGRAPH,
+    // the word the graph layer could not read), else the command's first line and column 1.
     long problemLine = 0;
     int problemColumn = 1;
     // The word the failure is about, where that is known: a subcommand that could not be

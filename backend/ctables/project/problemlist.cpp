@@ -74,9 +74,10 @@ std::vector<Problem> ProblemsOf(const FileReport& file) {
         if (!command.diagnostics.empty()) {
             const std::string& detail = command.diagnostics.back();
             problem.code = CodeOfDiagnostic(detail);
-            problem.message += ": " + detail;
+            // The word first, so the detail reads as written whatever it ends in.
             const std::string word = FailingWord(command);
             if (!word.empty() && !Names(detail, word)) problem.message += " at `" + word + "`";
+            problem.message += ": " + detail;
         }
         problems.push_back(std::move(problem));
     }
