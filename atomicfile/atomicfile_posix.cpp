@@ -117,7 +117,33 @@ int MoveWithoutReplacing(const std::string& temporary, const std::string& target
     return 0;
 }
 
+// Gives the new file fd the old one's owner and group as far as this user may (a privileged
+// one always, another the group only when it is one of theirs), then its whole mode. A set-user
+// or set-group bit is kept only with the owner or group it runs as, as cp -p does.
+void KeepModeAndOwner(int fd, const struct stat& old) {
+    if (fchown(fd, old.st_uid, old.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // The writer's own owner and group stay.
+    }
+    mode_t mode = old.st_mode & 07777;
+    struct stat made {};
+    if (fstat(fd, &made) != 0) mode &= 0777;
+    if (made.st_uid != old.st_uid) mode &= ~static_cast<mode_t>(S_ISUID);
+    if (made.st_gid != old.st_gid) mode &= ~static_cast<mode_t>(S_ISGID);
+    fchmod(fd, mode);
+}
+
 }  // namespace
+
+int IdentityOf(const std::string& path, FileIdentity& identity) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return errno;
+    identity.device = static_cast<unsigned long long>(info.st_dev);
+    identity.index = static_cast<unsigned long long>(info.st_ino);
+    identity.size = static_cast<long long>(info.st_size);
+    identity.modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000ll + info.st_mtim.tv_nsec;
+    identity.links = static_cast<unsigned long>(info.st_nlink);
+    return 0;
+}
 
 SignalsHeld::SignalsHeld() {
     if (t_signalsHeld++ == 0) MaskCleanupSignals(SIG_BLOCK);
@@ -159,13 +185,16 @@ Result AtomicFile::Open(const std::string& target, Mode mode, bool /*text*/) {
 
     if (exists && S_ISLNK(found.st_mode)) {
         // Replace what the link names and keep the link, as writing through it would; a
-        // dangling link is itself replaced.
+        // dangling link is itself replaced. A link to a device or pipe (/dev/stdout, which
+        // names a pipe such as "pipe:[…]" that no path reaches) is written through as it is.
         struct stat behind {};
         if (stat(target.c_str(), &behind) == 0) {
-            char* resolved = realpath(target.c_str(), nullptr);
-            if (resolved == nullptr) return Fail(Result::CannotCreate, errno);
-            m_target = resolved;
-            std::free(resolved);
+            if (S_ISREG(behind.st_mode)) {
+                char* resolved = realpath(target.c_str(), nullptr);
+                if (resolved == nullptr) return Fail(Result::CannotCreate, errno);
+                m_target = resolved;
+                std::free(resolved);
+            }
             found = behind;
         }
     }
@@ -203,22 +232,12 @@ Result AtomicFile::Open(const std::string& target, Mode mode, bool /*text*/) {
     if (fd < 0) {
         const int error = errno;
         m_temporary.clear();
-        if (replacing && (error == EACCES || error == EPERM)) {
-            // A writable file in a folder that takes no new files: written in place, as before.
-            m_file = std::fopen(m_target.c_str(), "w");
-            if (m_file == nullptr) return Fail(Result::CannotCreate, errno);
-            m_direct = true;
-            return Result::Done;
-        }
+        // A writable file in a folder that takes no new files is left as it is: written in
+        // place, a full disk or a kill would leave it cut short.
+        if (replacing && (error == EACCES || error == EPERM)) return Fail(Result::CannotReplace, error);
         return Fail(Result::CannotCreate, error);
     }
-    if (replacing) {
-        // Best effort: the owner can only be kept by a privileged user, the mode always.
-        if (fchown(fd, found.st_uid, found.st_gid) != 0) {
-            // The writer stays the owner.
-        }
-        fchmod(fd, found.st_mode & 0777);
-    }
+    if (replacing) KeepModeAndOwner(fd, found);
 #ifdef __linux__
     // Most outputs then go out in one write; the buffer is freed when the file is closed.
     m_buffer.reset(new char[kBufferSize]);
@@ -294,6 +313,8 @@ Result AtomicFile::Install() {
     }
     if (error != 0) return Fail(Result::CannotWrite, error);
 
+    // As late as can be: a change after this and before the move is not seen.
+    if (!TargetUnchanged()) return Fail(Result::Changed, 0);
     Result result = Result::Done;
     {
         SignalBlock block;

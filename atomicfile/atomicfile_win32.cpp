@@ -60,7 +60,37 @@ bool IsDeviceName(const std::string& path) {
 
 int ErrnoOf(DWORD error) { return hostcompat::ErrnoOfSystemError(error); }
 
+// A file replaced keeps what Windows has of a mode: hidden, system, archive, not indexed (a
+// read-only one is never replaced).
+void KeepAttributes(const std::string& temporary, const std::string& target) {
+    const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                       FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const DWORD old = GetFileAttributesW(hostcompat::SystemName(target).c_str());
+    if (old == INVALID_FILE_ATTRIBUTES || (old & kept & ~FILE_ATTRIBUTE_ARCHIVE) == 0) return;
+    SetFileAttributesW(hostcompat::SystemName(temporary).c_str(), old & kept);
+}
+
 }  // namespace
+
+int IdentityOf(const std::string& path, FileIdentity& identity) {
+    // Attributes only, shared every way: the file is neither locked nor kept open.
+    HANDLE handle = CreateFileW(hostcompat::SystemName(path).c_str(), FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return ErrnoOf(GetLastError());
+    BY_HANDLE_FILE_INFORMATION info {};
+    const bool known = GetFileInformationByHandle(handle, &info) != 0;
+    const DWORD error = GetLastError();
+    CloseHandle(handle);
+    if (!known) return ErrnoOf(error);
+    identity.device = info.dwVolumeSerialNumber;
+    identity.index = (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    identity.size = static_cast<long long>((static_cast<unsigned long long>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
+    identity.modified = static_cast<long long>(
+        (static_cast<unsigned long long>(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime);
+    identity.links = info.nNumberOfLinks;
+    return 0;
+}
 
 // No signals end a Windows process with temporary files to clean up: nothing to hold back.
 SignalsHeld::SignalsHeld() = default;
@@ -118,13 +148,9 @@ Result AtomicFile::Open(const std::string& target, Mode mode, bool text) {
     if (fd < 0) {
         const int error = errno;
         m_temporary.clear();
-        if (exists && error == EACCES) {
-            // A writable file in a folder that takes no new files: written in place, as before.
-            m_file = hostcompat::OpenFile(target, fopenMode);
-            if (m_file == nullptr) return Fail(Result::CannotCreate, errno);
-            m_direct = true;
-            return Result::Done;
-        }
+        // A writable file in a folder that takes no new files is left as it is: written in
+        // place, a full disk or a kill would leave it cut short.
+        if (exists && error == EACCES) return Fail(Result::CannotReplace, error);
         return Fail(Result::CannotCreate, error);
     }
     m_file = _fdopen(fd, fopenMode);
@@ -149,6 +175,9 @@ Result AtomicFile::Commit() {
     if (error != 0) return Fail(Result::CannotWrite, error);
     if (m_direct) return Result::Done;
 
+    // As late as can be: a change after this and before the move is not seen.
+    if (!TargetUnchanged()) return Fail(Result::Changed, 0);
+    if (m_mode == Mode::Replace) KeepAttributes(m_temporary, m_target);
     DWORD flags = MOVEFILE_WRITE_THROUGH;
     if (m_mode == Mode::Replace) flags |= MOVEFILE_REPLACE_EXISTING;
     if (!MoveFileExW(hostcompat::SystemName(m_temporary).c_str(), hostcompat::SystemName(m_target).c_str(), flags)) {

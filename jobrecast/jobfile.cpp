@@ -14,6 +14,8 @@ JobFileResult WriteNewJobFile(const std::string& name, const std::string& bytes)
     case atomicfile::Result::CannotCreate:
       return JobFileResult::CannotCreate;
     case atomicfile::Result::CannotWrite:
+    case atomicfile::Result::CannotReplace:  // Replace mode only
+    case atomicfile::Result::Changed:        // only with RequireUnchanged()
       break;
   }
   return JobFileResult::CannotWrite;

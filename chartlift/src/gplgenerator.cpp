@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <forward_list>
+#include <iomanip>
 #include <locale>
 #include <sstream>
 #include <string_view>
@@ -21,8 +22,25 @@ const char* const kElementNames[] = {"BAR", "LINE", "AREA", "PIE", "SCATTER", "H
 // bars and fit lines cover points, whatever order the command named them in.
 const int kDrawingRank[] = {1, 6, 0, 2, 7, 3, 4, 5, 8};
 
-// Indexed by FitMethod; empty: no smoother draws that fit.
-const char* const kSmoothers[] = {"", "smooth.linear", "", "smooth.mean", "smooth.loess", ""};
+// The kernels of a local regression that GPL's loess smoother takes by name; no kernel
+// is the regression's default, NORMAL. Others get GPL's default kernel (noted).
+struct LoessKernel {
+    const char* kernel;
+    const char* smoother;
+};
+const LoessKernel kLoessKernels[] = {
+    {"", "smooth.loess.gaussian"},
+    {"NORMAL", "smooth.loess.gaussian"},
+    {"EPANECHNIKOV", "smooth.loess.epanechnikov"},
+    {"UNIFORM", "smooth.loess.uniform"},
+};
+
+// The named loess smoother of the element's kernel; null when GPL has none.
+const char* NamedLoess(const ElementSetting& element) {
+    for (const LoessKernel& entry : kLoessKernels)
+        if (element.kernel == entry.kernel) return entry.smoother;
+    return nullptr;
+}
 
 // The name of the data source in the GPL program; no variable may take it.
 const char* const kSourceName = "s";
@@ -144,6 +162,30 @@ std::string Hundredth(const std::string& text) {
     return out.str();
 }
 
+// A computed value as a plain decimal, independent of the user's locale: fifteen digits at
+// most, so that sums like 0.1 + 0.02 come out as written by hand, and never an exponent.
+std::string PlainDecimal(double value) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out.precision(15);
+    out << value;
+    std::string text = out.str();
+    if (text.find_first_of("eE") == std::string::npos) return text;
+    out.str(std::string());
+    out << std::fixed << std::setprecision(20) << value;
+    text = out.str();
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+// A variable, or $count or $pct, as a message names it.
+std::string SourceName(AxisSource source, const VariableName& variable) {
+    return source == AxisSource::Count     ? "$count"
+           : source == AxisSource::Percent ? "$pct"
+                                           : variable.name;
+}
+
 const std::string& TitleOrName(const AxisSetting& axis) {
     return axis.hasTitle ? axis.title : axis.variable.name;
 }
@@ -173,6 +215,8 @@ public:
     bool Build() {
         // Settings that did not pass CompleteAndValidateSyntax give no chart.
         if (m_s.elements.empty()) return false;
+        if (m_s.threeDimensional || m_s.x2.source != AxisSource::None)
+            return Fail(chartmsg::kThreeDimensional);
         if (!PlanLayout() || !BuildElements()) return false;
         // The elements are known: what comes before them is written in place.
         StartText();
@@ -185,16 +229,35 @@ public:
     std::vector<std::string> Notes() const {
         std::vector<std::string> notes;
         for (const ElementSetting& element : m_s.elements) {
-            if (element.kind == ElementKind::Histogram && element.cumulative && element.curve)
-                notes.push_back(chartmsg::kNoteCumulativeCurve);
+            if (element.kind == ElementKind::Histogram) {
+                if (Number(element.x1Start) > 0 && BinStart(element).empty())
+                    notes.push_back(FormatMessage(chartmsg::kNoteHistogramStart, element.x1Start));
+                if (element.cumulative && element.curve) notes.push_back(chartmsg::kNoteCumulativeCurve);
+            }
             if (element.kind != ElementKind::FitLine) continue;
-            if (element.fitMethod == FitMethod::Origin) notes.push_back(chartmsg::kNoteOriginFit);
-            if (element.fitMethod == FitMethod::Loess)
-                notes.push_back(FormatMessage(chartmsg::kNoteLoess, LoessSettings(element)));
+            if (element.fitMethod == FitMethod::Loess) {
+                if (NamedLoess(element))
+                    notes.push_back(FormatMessage(chartmsg::kNoteLoessBandwidth, BandwidthSettings(element)));
+                else
+                    notes.push_back(FormatMessage(chartmsg::kNoteLoess, LoessSettings(element)));
+            }
             if (!element.fitInterval.empty())
                 notes.push_back(FormatMessage(chartmsg::kNoteFitInterval, element.fitInterval));
         }
-        if (m_s.referenceLines) notes.push_back(chartmsg::kNoteReferenceLines);
+        for (const ReferenceLine& line : m_s.referenceLines) {
+            if (!line.readable) {
+                notes.push_back(chartmsg::kNoteReferenceLineUnread);
+                continue;
+            }
+            const std::string named = SourceName(line.source, line.variable);
+            const std::string what = named + ' ' + line.value;
+            if (m_clustered || !m_s.panels.empty())
+                notes.push_back(FormatMessage(chartmsg::kNoteReferenceLineLayout, what));
+            else if (ReferenceDimension(line) == 0)
+                notes.push_back(FormatMessage(chartmsg::kNoteReferenceLineAxis, what, named));
+            else if (line.spike)
+                notes.push_back(FormatMessage(chartmsg::kNoteReferenceLineSpike, what));
+        }
         return notes;
     }
 
@@ -260,10 +323,25 @@ private:
     static std::string LoessSettings(const ElementSetting& element) {
         std::vector<std::string> parts;
         if (!element.kernel.empty()) parts.push_back("kernel " + element.kernel);
+        AddBandwidthSettings(element, parts);
+        return parts.empty() ? chartmsg::kNoteLoessDefaults : Enumeration(parts);
+    }
+
+    // The bandwidth settings alone, for a regression drawn with its own kernel.
+    static std::string BandwidthSettings(const ElementSetting& element) {
+        std::vector<std::string> parts;
+        AddBandwidthSettings(element, parts);
+        return parts.empty() ? chartmsg::kNoteLoessBandwidthDefault : Enumeration(parts);
+    }
+
+    static void AddBandwidthSettings(const ElementSetting& element, std::vector<std::string>& parts) {
         if (!element.bandwidth.empty()) parts.push_back("BANDWIDTH=" + element.bandwidth);
         if (!element.x1Multiplier.empty()) parts.push_back("X1MULTIPLIER=" + element.x1Multiplier);
         if (!element.x2Multiplier.empty()) parts.push_back("X2MULTIPLIER=" + element.x2Multiplier);
-        if (parts.empty()) return chartmsg::kNoteLoessDefaults;
+    }
+
+    // "a", "a and b", "a, b and c".
+    static std::string Enumeration(const std::vector<std::string>& parts) {
         std::string text;
         for (std::size_t i = 0; i < parts.size(); ++i)
             text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
@@ -491,9 +569,24 @@ private:
         return Fail(FormatMessage(chartmsg::kErrorBarValue, option + "(" + element.errorValue + ")"));
     }
 
+    // Where the first bin begins, as binStart takes it: a value on which GPL aligns every bin
+    // edge. X1START is a percentage of one bin width above the X1 axis minimum; without a
+    // minimum from SCALERANGE that minimum is the data's, which is where GPL begins anyway,
+    // and without a given width the offset is unknown (noted). Empty: no binStart.
+    std::string BinStart(const ElementSetting& element) const {
+        const ScaleRange* range = AxisRange(1);
+        if (element.x1Start.empty() || !range || range->min.empty()) return std::string();
+        const double percent = Number(element.x1Start);
+        if (percent == 0) return range->min;
+        if (element.binMode != BinMode::Width) return std::string();
+        return PlainDecimal(Number(range->min) + percent / 100 * Number(element.binValue));
+    }
+
     bool BuildHistogram(const ElementSetting& element, const std::string& aesthetics, std::string& label) {
         if (m_s.y.source == AxisSource::Variable) return Fail(chartmsg::kHistogramWithY);
         if (!NeedScale(element, true, false)) return false;
+        if (!element.x1Start.empty() && (Number(element.x1Start) < 0 || Number(element.x1Start) > 99))
+            return Fail(FormatMessage(chartmsg::kHistogramStart, element.x1Start));
         bool percent = m_s.y.source == AxisSource::Percent;
         label = percent ? "Percent" : "Count";
         const std::string x = Single();
@@ -503,7 +596,8 @@ private:
                element.cumulative ? ".cumulative" : "", "(bin.rect(", x);
         if (element.binMode == BinMode::Count) Append(out, ", binCount(", element.binValue, ')');
         if (element.binMode == BinMode::Width) Append(out, ", binWidth(", element.binValue, ')');
-        if (!element.binStart.empty()) Append(out, ", binStart(", element.binStart, ')');
+        const std::string start = BinStart(element);
+        if (!start.empty()) Append(out, ", binStart(", start, ')');
         Append(out, ")))", aesthetics, ")\n");
         // A graph may not mix cumulative statistics with others: no curve over a
         // cumulative histogram (noted instead).
@@ -512,18 +606,36 @@ private:
         return true;
     }
 
+    // The smoother that draws a fit line through the pair; empty for METHOD=NONE.
+    static std::string FitStatistic(const ElementSetting& element, const std::string& pair) {
+        std::string statistic;
+        switch (element.fitMethod) {
+            case FitMethod::Linear: Append(statistic, "smooth.linear(", pair, ')'); break;
+            case FitMethod::Origin: Append(statistic, "smooth.linear(", pair, ", noConstant())"); break;
+            // A flat line at the mean of the response: one window over all the data.
+            case FitMethod::Mean: Append(statistic, "smooth.mean.uniform(", pair, ", proportion(1))"); break;
+            case FitMethod::Loess: {
+                const char* named = NamedLoess(element);
+                Append(statistic, named ? named : "smooth.loess", '(', pair, ')');
+                break;
+            }
+            case FitMethod::None:
+            case FitMethod::Other: break;
+        }
+        return statistic;
+    }
+
     bool BuildFitLine(const ElementSetting& element, std::string& label) {
         label = m_s.y.variable.name;
         if (element.fitMethod == FitMethod::Other)
             return Fail(FormatMessage(chartmsg::kUnsupportedFitMethod, element.fitMethodText));
         if (!NeedScale(element, true, true)) return false;
-        const char* smoother = kSmoothers[static_cast<int>(element.fitMethod)];
-        if (*smoother == '\0') return true;  // no fit line, or one GPL cannot draw (noted)
-        const std::string pair = Pair(Y());
+        const std::string statistic = FitStatistic(element, Pair(Y()));
+        if (statistic.empty()) return true;  // no fit line asked for
         std::string aesthetics = Aesthetics(element.kind);
         bool perGroup = element.fitPerGroup && !aesthetics.empty();
-        if (element.fitTotal || !perGroup) Element("line(position(", smoother, '(', pair, ")))");
-        if (perGroup) Element("line(position(", smoother, '(', pair, "))", aesthetics, ')');
+        if (element.fitTotal || !perGroup) Element("line(position(", statistic, "))");
+        if (perGroup) Element("line(position(", statistic, ")", aesthetics, ')');
         return true;
     }
 
@@ -540,7 +652,24 @@ private:
         if (!m_s.title.empty()) Guide("text.title(label(", Quoted{m_s.title}, "))");
         if (!m_s.subtitle.empty()) Guide("text.subtitle(label(", Quoted{m_s.subtitle}, "))");
         if (!m_s.caption.empty()) Guide("text.footnote(label(", Quoted{m_s.caption}, "))");
+        for (const ReferenceLine& line : m_s.referenceLines) {
+            const int dim = ReferenceDimension(line);
+            if (dim == 0) continue;  // noted
+            const std::string_view value = line.value;
+            const std::string_view any = "*";
+            std::string label;
+            if (line.label) Append(label, ", label(", Quoted{value}, ')');
+            Guide("form.line(position(", dim == 1 ? value : any, ", ", dim == 1 ? any : value, ')',
+                  label, ')');
+        }
         return true;
+    }
+
+    // The axis a reference line is drawn across, 1 or 2; 0 when it cannot be drawn. GPL
+    // form lines are placed on the two axes of a plain chart only.
+    int ReferenceDimension(const ReferenceLine& line) const {
+        if (!line.readable || m_clustered || !m_s.panels.empty()) return 0;
+        return AxisDimension(line.source, line.variable);
     }
 
     // The aesthetic's name comes in two pieces, so that none has to be joined first.
@@ -554,26 +683,20 @@ private:
 
     // The response axis (dim 2) shows the Y variable, the summary variable or counts.
     bool BuildScales() {
-        // By dimension, 1 and 2; a later range for the same axis replaces an earlier one.
-        std::string ranges[3];
         for (const ScaleRange& range : m_s.scaleRanges) {
-            int dim = RangeDimension(range);
-            if (dim == 0) {
-                std::string name = range.source == AxisSource::Count     ? "$count"
-                                   : range.source == AxisSource::Percent ? "$pct"
-                                                                         : range.variable.name;
-                return Fail(FormatMessage(chartmsg::kScaleRangeNoAxis, name));
-            }
-            if (range.min.empty() && range.max.empty()) continue;
-            std::string& text = ranges[dim];
-            text.clear();
-            Append(text, "linear(dim(", static_cast<char>('0' + dim), ')');
-            if (!range.min.empty()) Append(text, ", min(", range.min, ')');
-            if (!range.max.empty()) Append(text, ", max(", range.max, ')');
-            text += ')';
+            if (RangeDimension(range) == 0)
+                return Fail(FormatMessage(chartmsg::kScaleRangeNoAxis, SourceName(range.source, range.variable)));
         }
-        for (int dim = 1; dim <= 2; ++dim)
-            if (!ranges[dim].empty()) Scale(ranges[dim]);
+        for (int dim = 1; dim <= 2; ++dim) {
+            const ScaleRange* range = AxisRange(dim);
+            if (!range) continue;
+            std::string text;
+            Append(text, "linear(dim(", static_cast<char>('0' + dim), ')');
+            if (!range->min.empty()) Append(text, ", min(", range->min, ')');
+            if (!range->max.empty()) Append(text, ", max(", range->max, ')');
+            text += ')';
+            Scale(text);
+        }
         for (const CategoryOrder& order : m_s.categoryOrders) {
             std::string target = OrderTarget(order.variable);
             if (target.empty()) return Fail(FormatMessage(chartmsg::kCategoryOrderNoAxis, order.variable.name));
@@ -585,13 +708,26 @@ private:
         return true;
     }
 
+    // The range of axis 1 or 2: a later range for the same axis replaces an earlier one,
+    // and one without bounds changes nothing. Null when there is none.
+    const ScaleRange* AxisRange(int dim) const {
+        const ScaleRange* found = nullptr;
+        for (const ScaleRange& range : m_s.scaleRanges)
+            if ((!range.min.empty() || !range.max.empty()) && RangeDimension(range) == dim) found = &range;
+        return found;
+    }
+
     // 1 or 2, or 0 when the range names nothing on a scale axis.
-    int RangeDimension(const ScaleRange& range) const {
+    int RangeDimension(const ScaleRange& range) const { return AxisDimension(range.source, range.variable); }
+
+    // The scale axis, 1 or 2, that shows a variable, counts ($count) or percentages ($pct);
+    // 0 when none does.
+    int AxisDimension(AxisSource source, const VariableName& variable) const {
         if (m_pie) return 0;
-        if (range.source == AxisSource::Count)
+        if (source == AxisSource::Count)
             return m_s.y.source == AxisSource::Count || m_s.y.source == AxisSource::None ? 2 : 0;
-        if (range.source == AxisSource::Percent) return m_s.y.source == AxisSource::Percent ? 2 : 0;
-        const std::string& key = range.variable.key;
+        if (source == AxisSource::Percent) return m_s.y.source == AxisSource::Percent ? 2 : 0;
+        const std::string& key = variable.key;
         if (m_s.x1.source == AxisSource::Variable && key == m_s.x1.variable.key)
             return IsScale(m_s.x1) && !m_clustered ? 1 : 0;
         if (m_s.y.source == AxisSource::Variable && key == m_s.y.variable.key) return IsScale(m_s.y) ? 2 : 0;

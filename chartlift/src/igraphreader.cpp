@@ -27,7 +27,7 @@ const Keyword kSubcommands[] = {
     {"VIEWNAME", kSubViewName}, {"CHARTLOOK", kSubChartLook},
     {"COORDINATE", kSubCoordinate}, {"EFFECT", kSubEffect},
     // Read and dropped: GPL sizes charts itself, and labels have no counterpart in the
-    // generated chart. Reference lines are dropped too, but noted: they show values.
+    // generated chart.
     {"X1LENGTH", kSubIgnored},  {"YLENGTH", kSubIgnored},
     {"X2LENGTH", kSubIgnored},  {"KEY", kSubIgnored},
     {"POINTLABEL", kSubIgnored}, {"CASELABEL", kSubIgnored},
@@ -63,6 +63,8 @@ const Keyword kMeasureTypes[] = {
     {"SCALE", static_cast<int>(MeasureType::Scale)},
 };
 const Keyword kOnOff[] = {{"ON", 1}, {"OFF", 0}};
+enum RefLineOption { kRefLabel, kRefSpike };
+const Keyword kRefLineOptions[] = {{"LABEL", kRefLabel}, {"SPIKE", kRefSpike}};
 
 enum Coordinate { kCoordVertical, kCoordHorizontal, kCoordThree, kCoordTwo };
 const Keyword kCoordinates[] = {
@@ -293,10 +295,7 @@ private:
             case kSubCoordinate: return ReadCoordinate(kCoordinates);
             case kSubEffect: return ReadCoordinate(kEffects);
             case kSubIgnored: SkipToSubcommandEnd(); return true;
-            case kSubRefLine:
-                m_settings.referenceLines = true;
-                SkipToSubcommandEnd();
-                return true;
+            case kSubRefLine: ReadReferenceLine(); return true;
             case kSubScaleRange: return ReadScaleRange();
             case kSubCatOrder: return ReadCategoryOrder();
             default: --m_pos; return ReadElement();
@@ -387,6 +386,38 @@ private:
         if (id == kCoordHorizontal) m_settings.horizontal = true;
         if (id == kCoordVertical) m_settings.horizontal = false;
         return AtSubcommandEnd();
+    }
+
+    // /REFLINE [=] VAR(name) | name | $count | $pct value [LABEL = ON | OFF] [SPIKE = ON | OFF].
+    // Never makes the command unreadable: a reference line in another form loses that one
+    // line (noted), not the whole chart.
+    void ReadReferenceLine() {
+        SkipEquals();
+        ReferenceLine& line = m_settings.referenceLines.emplace_back();
+        const std::size_t start = m_pos;
+        if (ReadReferenceLineParts(line)) return;
+        line = ReferenceLine();
+        m_pos = start;
+        SkipToSubcommandEnd();
+    }
+
+    bool ReadReferenceLineParts(ReferenceLine& line) {
+        if (IsWord() && (Value() == "$COUNT" || Value() == "$PCT")) {
+            line.source = Value() == "$COUNT" ? AxisSource::Count : AxisSource::Percent;
+            ++m_pos;
+        } else {
+            const bool var = IsWord() && Value() == "VAR" && m_pos + 1 < m_tokens.size() &&
+                             m_tokens[m_pos + 1].type == kOperator && m_tokens[m_pos + 1].op == kLeftParen;
+            if (!(var ? ReadVar(line.variable) : ReadName(line.variable))) return false;
+        }
+        if (!ReadNumber(line.value)) return false;
+        while (!AtSubcommandEnd()) {
+            int id;
+            if (!TakeKeyword(kRefLineOptions, id)) return false;
+            if (!ReadOnOff(id == kRefLabel ? line.label : line.spike)) return false;
+        }
+        line.readable = true;
+        return true;
     }
 
     // /SCALERANGE = VAR(name) | $count | $pct [MIN = n] [MAX = n]
@@ -524,7 +555,7 @@ private:
                 if (id == kIntAuto) return true;
                 SkipEquals();
                 return ReadNumber(element.binValue);
-            case kOptX1Start: SkipEquals(); return ReadNumber(element.binStart);
+            case kOptX1Start: SkipEquals(); return ReadNumber(element.x1Start);
             case kOptCurve: return ReadOnOff(element.curve);
             case kOptCi:
             case kOptSd:
@@ -560,7 +591,10 @@ private:
                 element.fitMethod = FitMethod::Loess;
                 if (TakeOp(kLeftParen)) {
                     if (!IsWord()) return false;
-                    element.kernel.assign(Value());
+                    // A known kernel by its full name, so that LLR(EPA) draws as LLR EPA does.
+                    int kernel = PeekKeyword(kKernels);
+                    if (kernel >= 0) element.kernel = kKernelNames[kernel];
+                    else element.kernel.assign(Value());
                     ++m_pos;
                     return TakeOp(kRightParen);
                 }

@@ -32,20 +32,37 @@ const char* const kCategoryOrderNoAxis =
 const char* const kErrorBarValue = "*IGRAPH ERRORBAR %s can't be converted!";
 const char* const kNothingToDraw =
     "*IGRAPH chart has no element that can be drawn, and can't be converted!";
+const char* const kThreeDimensional =
+    "*IGRAPH 3-D charts can't be converted: rewrite this one as a 2-D chart, or with GGRAPH "
+    "by hand.";
+const char* const kHistogramStart =
+    "*IGRAPH HISTOGRAM X1START=%s is not a percentage from 0 to 99, and can't be converted!";
 
 const char* const kNoteCumulativeCurve =
     "*IGRAPH HISTOGRAM CURVE=ON is not converted: a cumulative histogram is drawn without "
     "the curve.";
-const char* const kNoteOriginFit =
-    "*IGRAPH FITLINE METHOD=ORIGIN is not converted: no fit line through the origin is drawn.";
+const char* const kNoteHistogramStart =
+    "*IGRAPH HISTOGRAM X1START=%s is not converted without a SCALERANGE minimum and X1INTERVAL "
+    "WIDTH: the bins begin at the lowest value of the data.";
 const char* const kNoteFitInterval =
     "*IGRAPH FITLINE %s is not converted: no confidence band is drawn.";
 const char* const kNoteLoess =
     "*IGRAPH FITLINE METHOD=LLR is drawn as a loess smoother: GPL's default kernel and "
     "bandwidth replace %s.";
 const char* const kNoteLoessDefaults = "those of the local regression";
-const char* const kNoteReferenceLines =
-    "*IGRAPH REFLINE is not converted: the chart has no reference lines.";
+const char* const kNoteLoessBandwidth =
+    "*IGRAPH FITLINE METHOD=LLR is drawn with GPL's own bandwidth in place of %s.";
+const char* const kNoteLoessBandwidthDefault = "that of the local regression";
+const char* const kNoteReferenceLineUnread =
+    "*IGRAPH REFLINE is not converted: no variable and value could be read from it, so no "
+    "reference line is drawn.";
+const char* const kNoteReferenceLineAxis =
+    "*IGRAPH REFLINE %s is not converted: %s is on no scale axis of the chart.";
+const char* const kNoteReferenceLineLayout =
+    "*IGRAPH REFLINE %s is not converted: clustered charts and charts in panels are drawn "
+    "without reference lines.";
+const char* const kNoteReferenceLineSpike =
+    "*IGRAPH REFLINE %s SPIKE=ON is not converted: the reference line is drawn without spikes.";
 }  // namespace chartmsg
 
 std::string FormatMessage(const char* format, const std::string& first, const std::string& second) {

@@ -50,7 +50,7 @@ bool parser::Parse(TokenSequenceBase& sequence) {
 bool parser::CompleteAndValidateSyntax() {
     const ChartSettings& s = m_settings->GetChartSettings();
     if (!m_parsed || s.elements.empty()) return false;
-    if (s.threeDimensional || s.x2.source != AxisSource::None) return false;
+    // A 3-D chart is read and complete: the GPL writer refuses it in words of its own.
     for (const ElementSetting& element : s.elements) {
         if (element.kind == ElementKind::Pie) {
             if (s.x1.source == AxisSource::None && s.color.source == AxisSource::None &&

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -241,6 +242,140 @@ TEST_F(AtomicFileTest, OutputsThatCannotBeCreated) {
         EXPECT_EQ(Read(Path("locked.sps")), "keep");
     }
     EXPECT_TRUE(Entries().size() <= 1u);
+}
+
+// Set-id and sticky bits and the owner stay with a replaced file; a user who cannot give the new
+// file the old owner or group keeps neither the set-user nor the set-group bit (as cp -p).
+TEST_F(AtomicFileTest, ReplaceKeepsTheWholeModeAndTheOwner) {
+    const std::string target = Path("out.sps");
+    for (mode_t mode : {02775, 04755, 01755, 06750, 0640}) {
+        SCOPED_TRACE(mode);
+        Write(target, "old");
+        chmod(target.c_str(), mode);
+        ASSERT_EQ(atomicfile::WriteWholeFile(target, "new", Mode::Replace), Result::Done);
+        EXPECT_EQ(ModeOf(target) & 07777, mode);
+        EXPECT_EQ(Read(target), "new");
+    }
+    if (geteuid() != 0) GTEST_SKIP() << "owners are given only by a privileged user";
+    chmod(m_folder.c_str(), 0777);
+    for (const bool asOwner : {true, false}) {
+        SCOPED_TRACE(asOwner ? "a privileged user" : "an ordinary user");
+        Write(target, "old");
+        // Written by the privileged user for another owner, or by another user for this one.
+        const uid_t owner = asOwner ? 65534 : 0;
+        ASSERT_EQ(chown(target.c_str(), owner, owner), 0);
+        chmod(target.c_str(), 06777);
+        EXPECT_EXIT(
+            {
+                if (!asOwner && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
+                std::_Exit(atomicfile::WriteWholeFile(target, "new", Mode::Replace) == Result::Done ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+        struct stat info {};
+        stat(target.c_str(), &info);
+        EXPECT_EQ(info.st_mode & 07777, asOwner ? 06777u : 0777u);
+        EXPECT_EQ(info.st_uid, 65534u);  // kept, or the writer
+        EXPECT_EQ(info.st_gid, 65534u);
+        EXPECT_EQ(Read(target), "new");
+    }
+}
+
+// Runs body in a child process as an ordinary user (nobody, when this test runs as root);
+// the child's exit status is body's result.
+void AsOrdinaryUser(const std::function<bool()>& body) {
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
+            std::_Exit(body() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A writable file in a folder that takes no new file is left exactly as it is: no temporary
+// file can be made, and writing the file itself could leave it cut short.
+TEST_F(AtomicFileTest, AFileWhoseFolderTakesNoNewFileIsNotReplaced) {
+    chmod(m_folder.c_str(), 0755);
+    const std::string locked = Path("locked");
+    const std::string target = locked + "/out.sps";
+    ASSERT_EQ(mkdir(locked.c_str(), 0755), 0);
+    Write(target, "old output");
+    chmod(target.c_str(), 0666);
+    chmod(locked.c_str(), 0555);
+    AsOrdinaryUser([&] {
+        AtomicFile file;
+        int error = 0;
+        return file.Open(target, Mode::Replace) == Result::CannotReplace && file.Error() == EACCES &&
+               file.File() == nullptr &&
+               atomicfile::WriteWholeFile(target, "new", Mode::Replace, &error) == Result::CannotReplace &&
+               atomicfile::WriteWholeFile(locked + "/new.sps", "new", Mode::Replace) == Result::CannotCreate;
+    });
+    EXPECT_EQ(Read(target), "old output");
+    chmod(locked.c_str(), 0755);
+    unlink(target.c_str());
+    rmdir(locked.c_str());
+}
+
+// RequireUnchanged: a target edited, touched or replaced since it was read stays as it now is.
+TEST_F(AtomicFileTest, OnlyTheVersionReadIsReplaced) {
+    const std::string target = Path("out.sps");
+    enum class Change { None, Appended, Touched, Replaced };
+    for (Change change : {Change::None, Change::Appended, Change::Touched, Change::Replaced}) {
+        SCOPED_TRACE(static_cast<int>(change));
+        Write(target, "as read");
+        atomicfile::FileIdentity read;
+        ASSERT_EQ(atomicfile::IdentityOf(target, read), 0);
+        EXPECT_EQ(read.size, 7);
+        EXPECT_EQ(read.links, 1u);
+        AtomicFile file;
+        ASSERT_EQ(file.Open(target, Mode::Replace), Result::Done);
+        file.RequireUnchanged(read);
+        std::fputs("converted", file.File());
+        std::string now = "as read";
+        if (change == Change::Appended) {
+            std::ofstream(target, std::ios::binary | std::ios::app) << " and edited";
+            now += " and edited";
+        } else if (change == Change::Touched) {
+            const timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+            utimensat(AT_FDCWD, target.c_str(), times, 0);
+        } else if (change == Change::Replaced) {
+            Write(Path("other"), "as read");
+            rename(Path("other").c_str(), target.c_str());
+        }
+        if (change == Change::None) {
+            EXPECT_EQ(file.Commit(), Result::Done);
+            now = "converted";
+        } else {
+            EXPECT_EQ(file.Commit(), Result::Changed);
+        }
+        EXPECT_EQ(Read(target), now);
+        EXPECT_EQ(Entries(), Names{"out.sps"});
+    }
+    ASSERT_EQ(link(target.c_str(), Path("second").c_str()), 0);
+    atomicfile::FileIdentity linked;
+    ASSERT_EQ(atomicfile::IdentityOf(target, linked), 0);
+    EXPECT_EQ(linked.links, 2u);
+    EXPECT_EQ(atomicfile::IdentityOf(Path("missing"), linked), ENOENT);
+}
+
+// /dev/stdout onto a pipe: a link to /proc/self/fd/N, which names "pipe:[…]", no path at all.
+TEST_F(AtomicFileTest, LinksToAPipeAreWrittenThrough) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const std::string link = Path("stdout");
+    ASSERT_EQ(symlink(("/proc/self/fd/" + std::to_string(ends[1])).c_str(), link.c_str()), 0);
+    if (access(link.c_str(), F_OK) != 0) GTEST_SKIP() << "no /proc/self/fd";
+    AtomicFile file;
+    ASSERT_EQ(file.Open(link, Mode::Replace), Result::Done);
+    EXPECT_TRUE(file.IsDirect());
+    std::fputs("through the pipe", file.File());
+    EXPECT_EQ(file.Commit(), Result::Done);
+    close(ends[1]);
+    char buffer[64] = {};
+    EXPECT_EQ(read(ends[0], buffer, sizeof buffer - 1), 16);
+    EXPECT_STREQ(buffer, "through the pipe");
+    close(ends[0]);
+    EXPECT_TRUE(S_ISLNK(ModeOf(link)));
+    EXPECT_EQ(Entries(), Names{"stdout"});
 }
 
 // A write that fails (here at a file-size limit) leaves the old output and no temporary file.

@@ -46,8 +46,10 @@ const GplEntry kGpl[] = {
     {"text.title", Kind::Function, "GUIDE", 1, 1},
     {"text.subtitle", Kind::Function, "GUIDE", 1, 1},
     {"text.footnote", Kind::Function, "GUIDE", 1, 1},
+    // A reference line: position(value, *) or position(*, value), checked apart.
+    {"form.line", Kind::Function, "GUIDE", 1, 2},
     {"dim", Kind::Function, "axis linear cat rect", 1, 2},
-    {"label", Kind::Function, "axis legend text.title text.subtitle text.footnote", 1, 1},
+    {"label", Kind::Function, "axis legend text.title text.subtitle text.footnote form.line", 1, 1},
     {"null", Kind::Function, "legend", 0, 0},
     {"aesthetic", Kind::Function, "legend cat", 1, 1},
     {"aesthetic.color", Kind::Constant, "aesthetic", 0, 0},
@@ -79,7 +81,7 @@ const GplEntry kGpl[] = {
     {"area", Kind::Function, "ELEMENT", 1, 3},
     {"area.stack", Kind::Function, "ELEMENT", 1, 3},
     {"schema", Kind::Function, "ELEMENT", 1, 3},
-    {"position", Kind::Function, GPL_ELEMENTS, 1, 1},
+    {"position", Kind::Function, GPL_ELEMENTS " form.line", 1, 1},
     {"color.interior", Kind::Function, GPL_ELEMENTS, 1, 1},
     {"color.exterior", Kind::Function, "point point.jitter", 1, 1},
     {"shape", Kind::Function, "interval point point.jitter", 1, 1},
@@ -109,9 +111,14 @@ const GplEntry kGpl[] = {
     {"region.spread.sd", Kind::Function, "position", 2, 2},
     {"region.spread.se", Kind::Function, "position", 2, 2},
     {"multiple", Kind::Function, "region.spread.sd region.spread.se", 1, 1},
-    {"smooth.linear", Kind::Function, "position", 1, 1},
-    {"smooth.mean", Kind::Function, "position", 1, 1},
+    {"smooth.linear", Kind::Function, "position", 1, 2},
+    {"noConstant", Kind::Function, "smooth.linear", 0, 0},
+    {"smooth.mean.uniform", Kind::Function, "position", 2, 2},
+    {"proportion", Kind::Function, "smooth.mean.uniform", 1, 1},
     {"smooth.loess", Kind::Function, "position", 1, 1},
+    {"smooth.loess.gaussian", Kind::Function, "position", 1, 1},
+    {"smooth.loess.epanechnikov", Kind::Function, "position", 1, 1},
+    {"smooth.loess.uniform", Kind::Function, "position", 1, 1},
 };
 
 const GplEntry* Find(const std::string& name, Kind kind) {
@@ -256,10 +263,14 @@ private:
     void Call(const std::string& name, const std::string& parent) {
         if (!TakePunct('(')) return Fault("no '(' after " + name);
         if (parent == "position") m_statistics.push_back(name);
+        // A form line's position is a point on one axis: a value there, "*" on the other.
+        const bool formPosition = name == "position" && parent == "form.line";
         int count = 0;
+        int wildcards = 0;
         if (!TakePunct(')')) {
             do {
-                Expression(name);
+                if (formPosition && TakeWildcard()) ++wildcards;
+                else Expression(name);
                 ++count;
             } while (TakePunct(','));
             if (!TakePunct(')')) return Fault("no ')' closing " + name);
@@ -267,9 +278,24 @@ private:
         const GplEntry* entry = Find(name, Kind::Function);
         if (!entry) return Fault("unknown function " + name);
         if (!StandsIn(*entry, parent)) Fault(name + " may not stand in " + parent);
+        if (formPosition) {
+            if (count != 2 || wildcards != 1)
+                Fault("position in form.line takes a value and one *, not " + std::to_string(count) +
+                      " arguments with " + std::to_string(wildcards) + " *");
+            return;
+        }
         if (count < entry->minArgs || count > entry->maxArgs)
             Fault(name + " takes " + std::to_string(entry->minArgs) + " to " +
                   std::to_string(entry->maxArgs) + " arguments, not " + std::to_string(count));
+    }
+
+    // "*" alone as an argument.
+    bool TakeWildcard() {
+        if (Peek().type != Token::Punct || Peek().text != "*") return false;
+        const Token& next = m_tokens[m_pos + 1];
+        if (next.type != Token::Punct || (next.text != "," && next.text != ")")) return false;
+        ++m_pos;
+        return true;
     }
 
     // Terms joined by the algebra's operators.

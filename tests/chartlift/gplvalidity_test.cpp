@@ -79,6 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
               "  ELEMENT: line(position(density.normal(y)))",
               "cumulative statistics mixed with others"},
         Fault{"  ELEMENT: point(position(x*y)", "no ')' closing point"},
-        Fault{"  RENDER: point(position(x*y))", "unknown statement RENDER"}));
+        Fault{"  RENDER: point(position(x*y))", "unknown statement RENDER"},
+        Fault{"  GUIDE: form.line(position(*, -2.5), label(\"-2.5\"))\n  GUIDE: form.line(position(3, *))", ""},
+        Fault{"  GUIDE: form.line(position(3))", "position in form.line takes a value and one *"},
+        Fault{"  GUIDE: form.line(position(*, *))", "position in form.line takes a value and one *"},
+        Fault{"  ELEMENT: point(position(*))", "unexpected '*' in position"},
+        Fault{"  ELEMENT: line(position(smooth.linear(x*y, noConstant(1))))",
+              "noConstant takes 0 to 0 arguments, not 1"},
+        Fault{"  ELEMENT: line(position(smooth.mean(x*y)))", "unknown function smooth.mean"}));
 
 }  // namespace

@@ -57,9 +57,11 @@ INSTANTIATE_TEST_SUITE_P(Unreadable, ReaderAcceptance, ::testing::Values(
 INSTANTIATE_TEST_SUITE_P(Incomplete, ReaderAcceptance, ::testing::Values(
     Acceptance{"IGRAPH", true, false},
     Acceptance{"IGRAPH /X1=VAR(x) /TITLE='t'", true, false},     // no element
-    Acceptance{"IGRAPH /X1=VAR(x) /X2=VAR(z) /BAR", true, false},
-    Acceptance{"IGRAPH /X1=VAR(x) /COORDINATE=THREE /BAR", true, false},
-    Acceptance{"IGRAPH /X1=VAR(x) /EFFECT=THREE /BAR", true, false},
+    // 3-D charts are complete: the writer refuses them with a message of their own.
+    Acceptance{"IGRAPH /X1=VAR(x) /X2=VAR(z) /BAR", true, true},
+    Acceptance{"IGRAPH /X1=VAR(x) /COORDINATE=THREE /BAR", true, true},
+    Acceptance{"IGRAPH /X1=VAR(x) /EFFECT=THREE /BAR", true, true},
+    Acceptance{"IGRAPH /X2=VAR(z) /Y=VAR(y) /BAR", true, false},  // no X1
     Acceptance{"IGRAPH /X1=VAR(x) /EFFECT=NONE /BAR", true, true},
     Acceptance{"IGRAPH /Y=VAR(y) /BAR", true, false},            // no X1
     Acceptance{"IGRAPH /X1=VAR(x) /Y=$count /SCATTER", true, false},
@@ -156,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Options, ReaderElement, ::testing::Values(
                 [](const ElementSetting& e) {
                     EXPECT_EQ(e.binMode, BinMode::Count);
                     EXPECT_EQ(e.binValue, "12");
-                    EXPECT_EQ(e.binStart, "0.5");
+                    EXPECT_EQ(e.x1Start, "0.5");
                 }},
     ElementCase{"PIE(MAX) START=-90 CCW",
                 [](const ElementSetting& e) {
@@ -201,6 +203,8 @@ INSTANTIATE_TEST_SUITE_P(Options, ReaderElement, ::testing::Values(
     ElementCase{"FITLINE METHOD=LLR epa LINE=TOTAL",
                 [](const ElementSetting& e) { EXPECT_EQ(e.kernel, "EPANECHNIKOV"); }},
     ElementCase{"FITLINE METHOD=LLR(uniform)", [](const ElementSetting& e) { EXPECT_EQ(e.kernel, "UNIFORM"); }},
+    ElementCase{"FITLINE METHOD=LLR(epa)", [](const ElementSetting& e) { EXPECT_EQ(e.kernel, "EPANECHNIKOV"); }},
+    ElementCase{"FITLINE METHOD=LLR(CUBIC)", [](const ElementSetting& e) { EXPECT_EQ(e.kernel, "CUBIC"); }},
     ElementCase{"FITLINE METHOD=REGRESSION QUADRATIC",
                 [](const ElementSetting& e) {
                     EXPECT_EQ(e.fitMethod, FitMethod::Other);
@@ -268,6 +272,31 @@ TEST(Reader, ReadsASecondCommandAfreshAndOwnsWhatItKeeps) {
     EXPECT_EQ(s.elements[0].kind, ElementKind::Histogram);
     EXPECT_EQ(s.x1.variable.key, "A_RATHER_LONG_VARIABLE_NAME");
     EXPECT_EQ(spec.getUsedVarName(), "a_rather_long_variable_name");
+}
+
+// Reference lines in the forms files hold; any other form is kept unread (to be noted), and
+// the command stays readable.
+TEST(Reader, ReadsReferenceLines) {
+    ReadResult r = Read(
+        "IGRAPH /X1=VAR(x) TYPE=SCALE /Y=VAR(y) TYPE=SCALE /SCATTER /REFLINE = VAR(Y) 35000 "
+        "/REFLINE x -.5 LAB=ON SPIKE ON /REFLINE $count 1000 LABEL=OFF /REFLINE x /REFLINE x 2 ZAP");
+    ASSERT_TRUE(r.valid);
+    const std::vector<ReferenceLine>& lines = r.Settings().referenceLines;
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_TRUE(lines[0].readable);
+    EXPECT_EQ(lines[0].variable.name, "Y");
+    EXPECT_EQ(lines[0].variable.key, "Y");
+    EXPECT_EQ(lines[0].value, "35000");
+    EXPECT_FALSE(lines[0].label || lines[0].spike);
+    EXPECT_EQ(lines[1].variable.name, "x");
+    EXPECT_EQ(lines[1].value, "-0.5");
+    EXPECT_TRUE(lines[1].label && lines[1].spike);
+    EXPECT_EQ(lines[2].source, AxisSource::Count);
+    EXPECT_EQ(lines[2].value, "1000");
+    EXPECT_FALSE(lines[2].label);
+    EXPECT_FALSE(lines[3].readable);  // no value
+    EXPECT_FALSE(lines[4].readable);  // an unknown option
+    EXPECT_EQ(lines[4].value, "");
 }
 
 TEST(Reader, ReadsGroupingAndOrders) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -54,10 +55,15 @@ TEST(CommandStream, InteractiveRules) {
          {{1, "DOCUMENT first\nsecond\n"}, {4, "sort cases by x\n"}, {6, "FREQ x\n"}}},
         // ... but not in a macro body, up to the line holding !ENDDEFINE
         {"DEFINE !m()\nFREQ x\n\n/ORDER=ANALYSIS.\n* note\n\nstill.\nDESC y\n!enddefine\n\n!m.\n",
-         {{1, "DEFINE !m()\nFREQ x\n\n/ORDER=ANALYSIS\n"},
+         {{1, "DEFINE !m()\n"},
+          {2, "FREQ x\n\n/ORDER=ANALYSIS\n"},
           {5, "* note\n\nstill\n"},
-          {8, "DESC y\n!enddefine\n"},
+          {8, "DESC y\n"},
+          {9, "!enddefine\n"},
           {11, "!m\n"}}},
+        // blank lines in front of !ENDDEFINE stay out of the body's last command
+        {"DEFINE !m (v = !TOKENS(1))\nTABLES /TABLE !v\n\n \n!ENDDEFINE.\n",
+         {{1, "DEFINE !m (v = !TOKENS(1))\n"}, {2, "TABLES /TABLE !v\n"}, {5, "!ENDDEFINE\n"}}},
         {"define !m() x !ENDDEFINE.\nFREQ x\n\nDESC y.\n",
          {{1, "define !m() x !ENDDEFINE\n"}, {2, "FREQ x\n"}, {4, "DESC y\n"}}},
         {"TITLE 'A.B'.\n", {{1, "TITLE 'A.B'\n"}}},
@@ -113,13 +119,52 @@ TEST(CommandStream, BatchRules) {
         {"+FREQ x\n-DESC y\n", {{1, "+FREQ x\n"}, {2, "-DESC y\n"}}},
         {"BEGIN DATA\n1 2\nEND DATA\nFREQ x\n", {{1, "BEGIN DATA\n1 2\nEND DATA\n"}, {4, "FREQ x\n"}}},
         {"FREQ x. /* c */\nDEFINE !m()\n  y\n\n  z.\n",
-         {{1, "FREQ x\n", " /* c */"}, {2, "DEFINE !m()\n  y\n"}, {5, "  z\n"}}},
+         {{1, "FREQ x\n", " /* c */"}, {2, "DEFINE !m()\n"}, {3, "  y\n"}, {5, "  z\n"}}},
+        // in a macro body the line opening with !ENDDEFINE starts a command, indented or not
+        {"DEFINE !m (a = !TOKENS(1)\n  / b = !CMDEND)\nTABLES /TABLE !a\n  BY !b\n  !ENDDEFINE.\n",
+         {{1, "DEFINE !m (a = !TOKENS(1)\n  / b = !CMDEND)\n"}, {3, "TABLES /TABLE !a\n  BY !b\n"},
+          {5, "  !ENDDEFINE\n"}}},
         {"BEGIN PROGRAM.\nimport os\n\n# it's\nEND PROGRAM\nFREQ x\n",
          {{1, "BEGIN PROGRAM.\nimport os\n\n# it's\nEND PROGRAM\n"}, {6, "FREQ x\n"}}},
         {"+BEGIN GPL\nSOURCE: s\n END GPL.\n x\n",
          {{1, "+BEGIN GPL\nSOURCE: s\n END GPL.\n"}, {4, " x\n"}}},
     };
     for (const Case& c : cases) EXPECT_EQ(Split(c.file, true), c.commands) << c.file;
+}
+
+// Where each command stands in a macro definition, and which end before a line of it rather than
+// at a terminator (written back with no period added).
+TEST(CommandStream, MacroDefinitionParts) {
+    using Part = CommandStream::MacroPart;
+    struct Piece {
+        int startLine;
+        Part part;
+        bool withoutTerminator;
+        std::size_t bodyOffset;  // kDefine only
+        bool operator==(const Piece& o) const {
+            return startLine == o.startLine && part == o.part && withoutTerminator == o.withoutTerminator &&
+                   (part != Part::kDefine || bodyOffset == o.bodyOffset);
+        }
+    };
+    auto pieces = [](const std::string& file, bool batch) {
+        std::istringstream in(file);
+        CommandStream stream(in, batch);
+        std::vector<Piece> out;
+        while (!stream.NextCommand())
+            out.push_back({stream.GetStartLine(), stream.GetMacroPart(), stream.EndsWithoutTerminator(),
+                           stream.GetMacroBodyOffset()});
+        return out;
+    };
+    const std::string opening = "DEFINE freq (x=!TOKENS(1)) /* no period */\n    TABLES /TABLE=!x\n!ENDDEFINE.\nFREQ x.\n";
+    const std::vector<Piece> split = {{1, Part::kDefine, true, 43}, {2, Part::kBody, true, 0},
+                                      {3, Part::kBody, false, 0}, {4, Part::kNone, false, 0}};
+    for (bool batch : {false, true}) EXPECT_EQ(pieces(opening, batch), split) << batch;
+    // the body begins on the DEFINE line: one command, the body from the list's end
+    EXPECT_EQ(pieces("DEFINE !m() FREQ x.\n!ENDDEFINE.\n", false),
+              (std::vector<Piece>{{1, Part::kDefine, false, 11}, {2, Part::kBody, false, 0}}));
+    // a period after the list ends the DEFINE command as any terminator would
+    EXPECT_EQ(pieces("DEFINE !m (v = !CMDEND).\nTABLES /TABLE=!v.\n!ENDDEFINE\n", false),
+              (std::vector<Piece>{{1, Part::kDefine, false, 23}, {2, Part::kBody, false, 0}, {3, Part::kBody, false, 0}}));
 }
 
 // The file is read in blocks of 64 KiB: a line, or the CR LF ending it, may straddle them.

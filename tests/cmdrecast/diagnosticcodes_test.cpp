@@ -48,7 +48,7 @@ TEST(DiagnosticCodes, EveryRowIsCompleteAndFindsItsOwnText) {
         SCOPED_TRACE(code);
         EXPECT_TRUE(seen.insert(code).second) << "given twice";
         ASSERT_EQ(code.size(), 4u);
-        EXPECT_NE(std::string("LTGNF").find(code[0]), std::string::npos);
+        EXPECT_NE(std::string("LTGMNF").find(code[0]), std::string::npos);
         EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(code[1])) &&
                     std::isdigit(static_cast<unsigned char>(code[2])) &&
                     std::isdigit(static_cast<unsigned char>(code[3])));
@@ -67,6 +67,11 @@ TEST(DiagnosticCodes, EveryRowIsCompleteAndFindsItsOwnText) {
         EXPECT_TRUE(texts.insert(row.text).second) << "a text with two codes";
         const char* found = CodeOfDiagnostic(Filled(row.text));
         EXPECT_STREQ(found != nullptr ? found : "(none)", row.code) << Filled(row.text);
+    }
+    // A retired code stays out of the table, so its number is never given another meaning.
+    for (const RetiredCode& retired : RetiredDiagnosticCodes()) {
+        EXPECT_EQ(FindDiagnosticCode(retired.code), nullptr) << retired.code;
+        EXPECT_FALSE(std::string(retired.meant).empty());
     }
     EXPECT_EQ(FindDiagnosticCode("T999"), nullptr);
     EXPECT_EQ(FindDiagnosticCode(""), nullptr);

@@ -28,6 +28,13 @@ std::string Argument(const std::string& variable, const std::string& format = "-
     return "TBI_STATFUNCARG(" + variable + "," + format + "," + label + ")";
 }
 
+// The texts of the notes the last conversion made.
+std::vector<std::string> NoteTexts() {
+    std::vector<std::string> texts;
+    for (const TbTrNote& note : TheTablesCommand().GetNotes()) texts.push_back(note.text);
+    return texts;
+}
+
 struct ConversionCase {
     const char* what;
     std::string globals;
@@ -40,6 +47,16 @@ std::unique_ptr<TbTrParseNode> Command(const ConversionCase& c) {
     text += c.globals.empty() ? "TBI_GENERICLIST" : "TBI_GENERICLIST(" + c.globals + ")";
     for (const std::string& group : c.groups) text += ",TBI_GENERICLIST(" + group + ")";
     return BuildTree(text + ")");
+}
+
+// Converts a command of one table group as a new TABLES command, expecting success.
+std::string ConvertOneGroup(const char* what, const std::string& globals,
+                            const std::string& group) {
+    auto command = Command(ConversionCase{what, globals, {group}, ""});
+    TheTablesCommand().SetTokenSequence(nullptr);
+    std::string text;
+    EXPECT_TRUE(ConvertTablesCommand(command.get(), text)) << what;
+    return text;
 }
 
 TEST(ConvertTablesCommandTest, WritesTheCommandLines) {
@@ -206,14 +223,60 @@ TEST(ConvertTablesCommandTest, CountsCasesForACountTotalBesideAScaleVariable) {
          "Total variable tot has become the number of cases (TOTALN) of ecep."},
     };
     for (const auto& c : cases) {
-        ConversionCase conversion{c.what, globals, {c.group}, ""};
-        auto command = Command(conversion);
-        TheTablesCommand().SetTokenSequence(nullptr);
-        std::string text;
-        EXPECT_TRUE(ConvertTablesCommand(command.get(), text)) << c.what;
+        const std::string text = ConvertOneGroup(c.what, globals, c.group);
         EXPECT_NE(std::string::npos, text.find("  /TABLE " + c.table + "\n")) << text;
         EXPECT_EQ(std::string::npos, text.find("TOTAL=YES")) << c.what;
-        EXPECT_EQ(std::vector<std::string>{c.note}, TheTablesCommand().GetWarnings()) << c.what;
+        EXPECT_EQ(std::vector<std::string>{c.note}, NoteTexts()) << c.what;
+        EXPECT_TRUE(TheTablesCommand().GetWarnings().empty()) << c.what;
+    }
+}
+
+TEST(ConvertTablesCommandTest, NotesOnlyWhatTheConvertedTableShowsDifferently) {
+    const std::string globals =
+        "TB_OBSERVATION(TBI_VARLIST(salary)),TB_FTOTAL(tot,t2),TB_PTOTAL(pre,p2)";
+    const struct {
+        const char* what;
+        std::string group;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"one total in two dimensions, statistics that apply everywhere",
+         "TB_TABLE(SP_PLUS(a,tot),SP_PLUS(b,tot)),TB_STATISTICS(" + Function("COUNT") + ")",
+         {}},
+        {"a total's own statistic beside one without argument: the original showed both there",
+         "TB_TABLE(a,SP_PLUS(b,t2)),TB_STATISTICS(" + Function("COUNT") + "," +
+             FunctionOf("VALIDN", Argument("t2")) + ")",
+         {}},
+        {"a statistic asked by name for the variable goes to its total too",
+         "TB_TABLE(a,SP_PLUS(b,t2)),TB_STATISTICS(" + FunctionOf("COUNT", Argument("b")) + "," +
+             FunctionOf("VALIDN", Argument("t2")) + ")",
+         {"Total t2 of b shows the statistics asked for b as well as its own."}},
+        {"one total of both dimensions, with statistics of its own: the original showed them "
+         "in both",
+         "TB_TABLE(SP_PLUS(a,t2),SP_PLUS(b,t2)),TB_STATISTICS(" + Function("COUNT") + "," +
+             FunctionOf("VALIDN", Argument("t2")) + ")",
+         {}},
+        {"the same TOTALS list in the total of the other dimension",
+         "TB_TABLE(SP_PLUS(a,tot),SP_PLUS(b,t2)),TB_STATISTICS(" + Function("COUNT") + "," +
+             FunctionOf("VALIDN", Argument("t2")) + ")",
+         {"Total tot of a shows the TOTALS statistics of b, which were asked for total t2."}},
+        {"a preceding and a following total of one variable",
+         "TB_TABLE(SP_PLUS(pre,a,tot))",
+         {"Totals pre and tot of a have become one total after it: the label and the statistics "
+          "of pre are not shown."}},
+        {"a following total after a nest; a statistic for a variable of no cell",
+         "TB_TABLE(SP_PLUS(SP_GREATERTHAN(a,b),tot),c),TB_STATISTICS(" +
+             FunctionOf("MEAN", Argument("salary")) + ")",
+         {"Total tot of the nest a > b has become a total of a, with the categories of b under it.",
+          "Statistic MEAN(salary) is not shown in the converted table."}},
+        {"a preceding total next to another; a total that is a whole dimension",
+         "TB_TABLE(SP_PLUS(pre,p2,a),tot)",
+         {"Total pre stands next to total p2 and is not shown.",
+          "Total tot was the whole column dimension: that dimension and the total's label are "
+          "not shown."}},
+    };
+    for (const auto& c : cases) {
+        const std::string text = ConvertOneGroup(c.what, globals, c.group);
+        EXPECT_EQ(c.notes, NoteTexts()) << c.what << "\n" << text;
     }
 }
 

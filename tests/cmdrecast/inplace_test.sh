@@ -2,7 +2,8 @@
 # cmdrecast --in-place over a tree: each file that changes becomes its --keep-layout output
 # with its permissions; the others (nothing to convert, stopped, in error, reached through a
 # link) keep their bytes and modification time; --backup keeps the original and refuses a
-# file whose backup name is taken; a run killed half-way leaves every file whole.
+# file whose backup name is taken by anything but the original; a run killed half-way leaves
+# every file whole, and with --backup a second run completes it.
 set -u
 program=$1
 work=$(mktemp -d)
@@ -140,6 +141,21 @@ else
     expect "a" "SIGKILL at the second backup"
     cmp -s kills/a.sps tree/a.sps.orig || say "SIGKILL at the second backup: a.sps.orig is not a's original"
     [ ! -e tree/b.sps.orig ] || cmp -s kills/b.sps tree/b.sps.orig || say "a partial backup of b.sps"
+    # Interrupted between a's backup and its replace, at each step (a's backup moved, its
+    # permissions set, the new file made, written to disk, moved): a stays its original, its
+    # backup is absent or whole, and a second run completes every file.
+    for moment in "renameat2 1" "fchmodat,chmod 1" "fchown 1" "fsync 3" "rename 1"; do
+        for signal in KILL TERM INT; do
+            label="$signal at $moment with --backup"
+            at "${moment% *}" "${moment#* }" $signal "--backup .orig"
+            # (A caught signal lets the move it came at finish.)
+            expect "" "$label" "$([ "$moment" = "rename 1" ] && [ $signal != KILL ] && echo a)"
+            [ ! -e tree/a.sps.orig ] || cmp -s kills/a.sps tree/a.sps.orig || say "$label: a partial backup of a.sps"
+            "$program" --in-place -q --backup .orig tree >out 2>&1 || say "$label: the second run failed: $(cat out)"
+            expect "a b c" "$label, run again"
+            for f in a b c; do cmp -s kills/$f.sps tree/$f.sps.orig || say "$label, run again: no backup of $f.sps"; done
+        done
+    done
 fi
 
 [ $fail = 0 ] && echo "ok: --in-place rewrites what changes, keeps the rest, backs up, refuses, survives kills"

@@ -12,6 +12,7 @@
 
 #include "caseinputs.h"
 #include "converter.h"
+#include "macrobody.h"
 #include "messages.h"
 
 namespace {
@@ -76,7 +77,20 @@ std::string Restored(const std::string& name, const std::string& input, const Co
             mark = kMark;
             line.erase(0, kMark.size());
         }
-        if (StartsWith(line, msg::kBeginTablesComment) || StartsWith(line, msg::kBeginIgraphComment)) {
+        // A command of a macro body left as it stands has a note line in front (a comment command
+        // when it stands before the DEFINE line) and no frame.
+        if (next < commands.size() && commands[next].keptAsItStands) {
+            const std::string note = "*****" + commands[next].diagnostics[0];
+            if (StartsWith(line, MacroBodyComment(note)) || StartsWith(line, note)) {
+                ++next;
+                continue;
+            }
+        }
+        // Inside a macro body the frame's lines are /* */ comments.
+        const bool inBody = StartsWith(line, MacroBodyComment(msg::kBeginTablesComment)) ||
+                            StartsWith(line, MacroBodyComment(msg::kBeginIgraphComment));
+        if (inBody || StartsWith(line, msg::kBeginTablesComment) || StartsWith(line, msg::kBeginIgraphComment)) {
+            while (next < commands.size() && commands[next].keptAsItStands) ++next;
             if (next >= commands.size()) {
                 ADD_FAILURE() << name << ": more framed blocks than converted commands";
                 return restored;
@@ -86,8 +100,9 @@ std::string Restored(const std::string& name, const std::string& input, const Co
             std::string ending = LineEnd(in[command.firstLine - 1]);
             if (ending.empty()) ending = command.firstLine > 1 ? LineEnd(in[command.firstLine - 2]) : "\n";
             std::size_t end = i;
-            while (end < out.size() && !StartsWith(out[end], msg::kEndCtables) &&
-                   !StartsWith(out[end], msg::kEndGgraph))
+            const std::string endCtables = inBody ? MacroBodyComment(msg::kEndCtables) : msg::kEndCtables;
+            const std::string endGgraph = inBody ? MacroBodyComment(msg::kEndGgraph) : msg::kEndGgraph;
+            while (end < out.size() && !StartsWith(out[end], endCtables) && !StartsWith(out[end], endGgraph))
                 ++end;
             if (end == out.size()) {
                 ADD_FAILURE() << name << ": a framed block without its end at output line " << i + 1;
@@ -163,6 +178,9 @@ TEST(KeepLayout, RealFileFormsComeBack) {
         {"batch, a blank-only continuation line", "TABLES /TABLE = r\n  \n  BY q\nFREQ x\n", true},
         {"inline data", "DATA LIST / x 1-2.\r\nBEGIN DATA\r\n01\r\n\r\n02\r\nEND DATA.\r\nTABLES /TABLE = x BY x.\r\n", false},
         {"macro body", "DEFINE !t ()\n\nTABLES /TABLE = a BY b.\n\n!ENDDEFINE.\n\n!t.\nTABLES /TABLE = a BY b.\n", false},
+        {"macro body, blank lines before !ENDDEFINE",
+         "DEFINE !t (v = !TOKENS(1))\r\n\tTABLES /TABLE = !v BY b\r\n\r\n  \r\n!ENDDEFINE.\r\n!t v=a.\r\n", false},
+        {"macro body, batch rules", "DEFINE !t (v = !TOKENS(1))\r\nTABLES /TABLE = !v\r\n  BY b\r\n !ENDDEFINE.\r\n", true},
         {"program block", "BEGIN PROGRAM.\r\nimport x\r\n\r\n  y = 1 .\r\nEND PROGRAM.\r\nTABLES /TABLE = r BY q.\r\n", false},
         {"blank lines only", "\n \r\n\t\n", false},
         {"empty", "", false},

@@ -8,6 +8,7 @@
 //                                       DIR/console.N: the single-file form's console lines for
 //                                       file N (from 0), with CR LF line ends when asked
 //   reportfacts REPORT error-outputs    the output path of each file in error that has one
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -31,21 +32,48 @@ int Check(const json& report) {
         }
     }
     long tablesConverted = 0, tablesFailed = 0, igraphConverted = 0, igraphFailed = 0, stopped = 0, errors = 0;
+    long tablesWithNotes = 0, igraphWithNotes = 0;
     for (const json& file : report.at("files")) {
         const std::string status = file.at("status").get<std::string>();
         stopped += status == "stopped";
         errors += status == "error";
+        long fileWithNotes = 0, fileFailed = 0;
         for (const json& command : file.at("commands")) {
             const bool tables = command.at("kind") == "TABLES";
             const bool converted = command.at("converted").get<bool>();
             (tables ? (converted ? tablesConverted : tablesFailed) : (converted ? igraphConverted : igraphFailed)) += 1;
+            // Every note is one of the command's diagnostics; only a converted command has notes.
+            const json& notes = command.at("notes");
+            for (const json& note : notes) {
+                const json& diagnostics = command.at("diagnostics");
+                if (std::find(diagnostics.begin(), diagnostics.end(), note.at("text")) == diagnostics.end()) {
+                    std::cout << "a note is not among the command's diagnostics: " << note.dump() << '\n';
+                    ++failures;
+                }
+            }
+            if (!notes.empty() && !converted) {
+                std::cout << "a command not converted has notes\n";
+                ++failures;
+            }
+            fileWithNotes += !notes.empty();
+            fileFailed += !converted;
+            (tables ? tablesWithNotes : igraphWithNotes) += !notes.empty();
+        }
+        if (file.at("commands_with_notes") != fileWithNotes) {
+            std::cout << "commands_with_notes of " << file.at("input") << " does not add up\n";
+            ++failures;
+        }
+        if (status == "converted" && fileWithNotes + fileFailed > 0) {
+            std::cout << file.at("input") << " needs review but is reported converted\n";
+            ++failures;
         }
     }
     const json& summary = report.at("summary");
     const bool adds = summary.at("files") == report.at("files").size() && summary.at("tables_converted") == tablesConverted &&
                       summary.at("tables_failed") == tablesFailed && summary.at("igraph_converted") == igraphConverted &&
                       summary.at("igraph_failed") == igraphFailed && summary.at("stopped") == stopped &&
-                      summary.at("errors") == errors;
+                      summary.at("errors") == errors && summary.at("tables_with_notes") == tablesWithNotes &&
+                      summary.at("igraph_with_notes") == igraphWithNotes;
     if (!adds) {
         std::cout << "report summary does not add up\n";
         ++failures;

@@ -2,6 +2,8 @@
 # Runs one end-to-end case of cmdrecast and compares every byte it produced.
 # A case folder holds:
 #   input.sps        the input syntax file (copied to a scratch folder first)
+#   input.from       instead of input.sps: one line, the name of the case folder beside this one
+#                    whose input.sps is used (the same input under other arguments)
 #   args             optional: the argument line, with {in} and {out} for the scratch paths
 #                    (default: {in} {out})
 #   expected.sps     the expected output file; absent: no output file may be compared
@@ -19,6 +21,7 @@ trap 'rm -rf "$work"' EXIT
 in=$work/input.sps
 out=$work/output.sps
 [ -f "$case_dir/input.sps" ] && cp "$case_dir/input.sps" "$in"
+[ -f "$case_dir/input.from" ] && cp "$case_dir/../$(head -n 1 "$case_dir/input.from")/input.sps" "$in"
 args="{in} {out}"
 [ -f "$case_dir/args" ] && args=$(head -n 1 "$case_dir/args")
 args=${args//\{in\}/$in}
@@ -48,7 +51,9 @@ if [ -f "$case_dir/expected.stderr" ]; then expect stderr "$case_dir/expected.st
 if [ -f "$case_dir/expected.sps" ]; then
     if [ -f "$out" ]; then expect "output file" "$case_dir/expected.sps" "$out"; else echo "--- no output file"; fail=1; fi
 fi
-if [ -f "$case_dir/input.sps" ] && ! cmp -s "$case_dir/input.sps" "$in"; then
+source=$case_dir/input.sps
+[ -f "$case_dir/input.from" ] && source=$case_dir/../$(head -n 1 "$case_dir/input.from")/input.sps
+if [ -f "$source" ] && ! cmp -s "$source" "$in"; then
     echo "--- the input file was changed"
     fail=1
 fi

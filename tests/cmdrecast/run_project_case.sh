@@ -5,6 +5,8 @@
 # expected with CR LF line ends (a Windows program).
 # A case folder holds:
 #   tree/            the input tree, copied (links kept as links) into a scratch folder as tree/
+#   tree.from        optional: names of end-to-end cases (tests/cmdrecast/cases/), one a line,
+#                    whose input.sps joins the scratch tree as tree/NAME.sps
 #   args             the argument line, run in the scratch folder (paths relative to it)
 #   expected.stdout  expected standard output (absent: empty)
 #   expected.stderr  expected standard error (absent: empty)
@@ -43,6 +45,12 @@ snapshot() {  # every path under the folder (default: the scratch folder) with i
 for jobs in 1 8; do
     rm -rf "$work/run" && mkdir "$work/run"
     [ -d "$case_dir/tree" ] && cp -a "$case_dir/tree" "$work/run/tree"
+    if [ -f "$case_dir/tree.from" ]; then
+        mkdir -p "$work/run/tree"
+        while IFS= read -r from; do
+            cp "$case_dir/../../cases/$from/input.sps" "$work/run/tree/$from.sps"
+        done <"$case_dir/tree.from"
+    fi
     snapshot "$work/run/tree" >"$work/tree-before" 2>/dev/null
     snapshot >"$work/before"
     (cd "$work/run" && eval "\"$program\" $args -j $jobs $report_arg" >"$work/stdout.$jobs" 2>"$work/stderr.$jobs")

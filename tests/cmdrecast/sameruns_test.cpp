@@ -26,7 +26,11 @@ struct Command {
     enum Kind { kSyntax, kComment, kData, kFrame, kBlock } kind;
     std::vector<std::string> lines;  // compared form; for kFrame the commented-out copy
     int firstLine;                   // in its file, for messages
+    bool noted = false;              // in a macro body, behind a note: left as it stands
 };
+
+// A line of a framed block as it stands inside a macro body: a /* */ comment.
+std::string InBody(const std::string& line) { return "/* " + line + " */"; }
 
 bool IsBlankLine(const std::string& line) {
     return line.find_first_not_of(" \t\r") == std::string::npos;
@@ -133,12 +137,19 @@ std::vector<std::string> Lines(const std::string& bytes) {
 // BEGIN DATA to the line beginning END DATA, and its lines are records, blank or not; a program
 // or GPL block runs from BEGIN PROGRAM or BEGIN GPL to the line whose first words are END PROGRAM
 // or END GPL, and every line of it is another language's, blank or not.
+// In a macro body the DEFINE command ends with its argument list's line when nothing but
+// blanks (comments aside) follows the list, and the line opening with !ENDDEFINE ends the
+// command before it and starts one.
 // In a converted file (frames true) the frames of a TABLES or IGRAPH command form one
-// command holding the commented-out copy.
+// command holding the commented-out copy; inside a macro body each line of the frames is a
+// /* */ comment, and a command left as it stands has a note line in front.
 std::vector<Command> ReadCommands(const std::string& bytes, bool frames) {
     const std::vector<std::string> lines = Lines(bytes);
     std::vector<Command> commands;
     bool inMacro = false;
+    bool inHeader = false;  // in a DEFINE command's argument list
+    bool noteBefore = false;
+    int depth = 0;
     std::size_t i = 0;
     while (i < lines.size()) {
         if (IsBlankLine(lines[i])) {
@@ -146,14 +157,24 @@ std::vector<Command> ReadCommands(const std::string& bytes, bool frames) {
             continue;
         }
         Command command{Command::kSyntax, {}, static_cast<int>(i) + 1};
-        const bool tablesFrame = lines[i] == msg::kBeginTablesComment;
-        if (frames && (tablesFrame || lines[i] == msg::kBeginIgraphComment)) {
+        // Inside a body a frame's lines are the ordinary ones, each within /* */.
+        auto framing = [&](const char* line) { return inMacro ? InBody(line) : std::string(line); };
+        const bool tablesFrame = lines[i] == framing(msg::kBeginTablesComment);
+        if (frames && (tablesFrame || lines[i] == framing(msg::kBeginIgraphComment))) {
             const std::string copyEnd =
-                tablesFrame ? msg::kEndTablesComment : msg::kEndIgraphComment;
-            const std::string frameEnd = tablesFrame ? msg::kEndCtables : msg::kEndGgraph;
+                framing(tablesFrame ? msg::kEndTablesComment : msg::kEndIgraphComment);
+            const std::string frameEnd = framing(tablesFrame ? msg::kEndCtables : msg::kEndGgraph);
             command.kind = Command::kFrame;
             for (++i; i < lines.size() && lines[i] != copyEnd; ++i) {
                 std::string copy = lines[i];
+                if (inMacro) {
+                    const std::string bare = copy.substr(3, copy.size() >= 6 ? copy.size() - 6 : 0);
+                    if (copy != InBody(bare)) {
+                        ADD_FAILURE() << "line " << i + 1 << " of a commented-out copy in a macro: " << copy;
+                        return commands;
+                    }
+                    copy = bare;
+                }
                 if (copy.compare(0, 2, " *") != 0) {
                     ADD_FAILURE() << "line " << i + 1 << " of a commented-out copy: " << copy;
                     return commands;
@@ -200,19 +221,43 @@ std::vector<Command> ReadCommands(const std::string& bytes, bool frames) {
         }
         if (word == "*" || IsCommentWord(word) || word == "DOCUMENT")
             command.kind = Command::kComment;
-        if (word == "DEFINE") inMacro = true;
+        // A note that the DEFINE command after it is left as it stands.
+        if (frames && word == "*" && lines[i].compare(0, 5, "*****") == 0 &&
+            lines[i].find("left as it is") != std::string::npos && TerminatorOf(lines[i], false) != std::string::npos) {
+            noteBefore = true;
+            ++i;
+            continue;
+        }
+        if (word == "DEFINE") {
+            inMacro = inHeader = true;
+            depth = 0;
+        }
         const bool syntax = command.kind == Command::kSyntax;
-        for (; i < lines.size(); ++i) {
+        command.noted = noteBefore || (inMacro && frames && lines[i].compare(0, 8, "/* *****") == 0);
+        noteBefore = false;
+        for (bool first = true; i < lines.size(); ++i, first = false) {
             std::string line = lines[i];
             if (IsBlankLine(line)) {
                 if (inMacro) continue;
                 break;
             }
-            if (Upper(line).find("!ENDDEFINE") != std::string::npos) inMacro = false;
+            if (inMacro && !inHeader && !first && FirstWord(line) == "!ENDDEFINE") break;
+            bool headerEnds = false;
+            if (inHeader) {
+                const std::string plain = WithoutComments(line);
+                for (std::size_t c = 0; c < plain.size() && inHeader; ++c) {
+                    if (plain[c] == '(') ++depth;
+                    if (plain[c] == ')' && depth > 0 && --depth == 0) {
+                        inHeader = false;
+                        headerEnds = IsBlankLine(plain.substr(c + 1));
+                    }
+                }
+            }
+            if (Upper(line).find("!ENDDEFINE") != std::string::npos) inMacro = inHeader = false;
             std::size_t period = TerminatorOf(line, syntax);
             if (period != std::string::npos) line.erase(period);
             command.lines.push_back(RightTrimmed(syntax ? WithoutComments(line) : line));
-            if (period != std::string::npos) {
+            if (period != std::string::npos || headerEnds) {
                 ++i;
                 break;
             }
@@ -284,7 +329,7 @@ void ExpectSameRuns(const std::string& name, const std::string& original) {
     ASSERT_EQ(before.size(), after.size()) << name << ": converted file:\n" << converted;
     for (std::size_t k = 0; k < before.size(); ++k) {
         Command want = Compared(before[k]);
-        if (Converted(want)) want.kind = Command::kFrame;
+        if (Converted(want) && !after[k].noted) want.kind = Command::kFrame;
         ASSERT_EQ(Show(want), Show(Compared(after[k])))
             << name << ": the command from line " << want.firstLine << " of the original, line "
             << after[k].firstLine << " of the converted file:\n"

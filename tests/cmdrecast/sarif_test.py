@@ -25,7 +25,7 @@ except ImportError:
     jsonschema = None
 
 SCHEMA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sarif", "sarif-2.1.0-rtm.5.json")
-LINE = re.compile(r"^(?P<path>.+?):(?P<line>\d+):(?P<column>\d+): (?P<code>[LTGN]\d{3}) (?P<message>.*)$")
+LINE = re.compile(r"^(?P<path>.+?):(?P<line>\d+):(?P<column>\d+): (?P<code>[LTGMN]\d{3}) (?P<message>.*)$")
 FILE_LINE = re.compile(r"^(?P<path>.+?): (?P<code>F\d{3}) (?P<message>.*)$")
 
 
@@ -57,6 +57,9 @@ def results(log):
         assert rule["help"]["text"].startswith(rule["id"] + ": "), rule
         location = result["locations"][0]["physicalLocation"]
         region = location.get("region", {})
+        # A note's command converted: its result is no error.
+        want = "note" if result["message"]["text"].startswith("note: ") else "error"
+        assert result["level"] == want, (result["level"], result["message"]["text"])
         out.append((location["artifactLocation"]["uri"], region.get("startLine", 0),
                     region.get("startColumn", 0), result["ruleId"], result["message"]["text"]))
     return out
@@ -71,11 +74,12 @@ def main():
     program, cases = os.path.abspath(sys.argv[1]), sys.argv[2]
     with open(SCHEMA, encoding="utf-8") as f:
         validator = jsonschema.Draft4Validator(json.load(f))
-    failures, checked, problems_seen = [], 0, 0
+    failures, checked, problems_seen, notes_seen = [], 0, 0, 0
     for name in sorted(os.listdir(cases)):
         case = os.path.join(cases, name)
         status_file = os.path.join(case, "status")
-        if not os.path.isdir(os.path.join(case, "tree")):
+        tree_from = os.path.join(case, "tree.from")
+        if not os.path.isdir(os.path.join(case, "tree")) and not os.path.exists(tree_from):
             continue
         if os.path.exists(status_file) and open(status_file).read().strip() == "2":
             continue  # a usage error writes no log
@@ -83,7 +87,15 @@ def main():
             args = shlex.split(f.readline())
         with tempfile.TemporaryDirectory() as work:
             run = os.path.join(work, "run")
-            shutil.copytree(os.path.join(case, "tree"), os.path.join(run, "tree"), symlinks=True)
+            if os.path.isdir(os.path.join(case, "tree")):
+                shutil.copytree(os.path.join(case, "tree"), os.path.join(run, "tree"), symlinks=True)
+            # Inputs shared with the single-file cases, as the case driver copies them.
+            if os.path.exists(tree_from):
+                os.makedirs(os.path.join(run, "tree"), exist_ok=True)
+                with open(tree_from, encoding="utf-8") as f:
+                    for source in f.read().split():
+                        shutil.copy(os.path.join(cases, "..", "cases", source, "input.sps"),
+                                    os.path.join(run, "tree", source + ".sps"))
             # The log beside the run's folder, where no case's output goes.
             done = subprocess.run([program] + args + ["--sarif", "../problems.sarif"], cwd=run,
                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
@@ -102,14 +114,15 @@ def main():
         if not quiet and got != lines:
             failures.append("%s: results differ from the problem lines:\n  %s\n  %s" % (name, got, lines))
         problems_seen += len(lines)
+        notes_seen += sum(1 for line in lines if line[4].startswith("note: "))
     # The validator is no formality: a log with a wrong level is refused.
     if checked:
         broken = copy.deepcopy(log)
         broken["runs"][0]["results"] = [{"message": {"text": "x"}, "level": "fatal"}]
         if validator.is_valid(broken):
             failures.append("the schema let a result with level \"fatal\" through")
-    if problems_seen == 0:
-        failures.append("no case had a problem to log")
+    if problems_seen == 0 or notes_seen == 0:
+        failures.append("no case had a problem or no case a note to log")
     for failure in failures:
         print("--- " + failure)
     print("%d passed, %d failed" % (checked - len(failures), len(failures)))

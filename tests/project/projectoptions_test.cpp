@@ -32,6 +32,7 @@ TEST(ProjectOptions, SingleFileFormsStaySingleFile) {
     EXPECT_TRUE(IsProject({"--sarif=log.sarif", "in", "out"}));
     EXPECT_TRUE(IsProject({"--only", "tables", "in"}));
     EXPECT_TRUE(IsProject({"in", "--exclude", "old"}));
+    EXPECT_TRUE(IsProject({"--strict", "in", "out"}));
 }
 
 TEST(ProjectOptions, ReadsEveryOptionForm) {
@@ -43,24 +44,30 @@ TEST(ProjectOptions, ReadsEveryOptionForm) {
     EXPECT_FALSE(o.check);
     EXPECT_EQ(o.jobs, 3u);
     EXPECT_TRUE(o.quiet);
+    EXPECT_FALSE(o.strict);
     EXPECT_EQ(o.reportPath, "-");
+
+    ProjectOptions s;
+    ASSERT_TRUE(ParseProjectOptions({"--check", "src", "--strict"}, s, error)) << error;
+    EXPECT_TRUE(s.strict);
     EXPECT_EQ(o.outputDir, "out");
     EXPECT_EQ(o.paths, (std::vector<std::string>{"src", "-x"}));
 
     ProjectOptions c;
     ASSERT_TRUE(ParseProjectOptions({"--check", "-j", "2", "--html=page.html", "a", "b"}, c, error)) << error;
     EXPECT_TRUE(c.check);
+    EXPECT_FALSE(c.strict);
     EXPECT_EQ(c.htmlPath, "page.html");
     EXPECT_EQ(c.jobs, 2u);
     EXPECT_EQ(c.paths.size(), 2u);
 
-    ProjectOptions s;
+    ProjectOptions l;
     ASSERT_TRUE(ParseProjectOptions({"--check", "--sarif", "log.sarif", "--only=igraph", "--exclude", "old",
-                                     "--exclude=*.bak.sps", "src"}, s, error)) << error;
-    EXPECT_EQ(s.sarifPath, "log.sarif");
-    EXPECT_EQ(s.only, "igraph");
-    EXPECT_EQ(s.exclude, (std::vector<std::string>{"old", "*.bak.sps"}));
-    EXPECT_EQ(s.paths, (std::vector<std::string>{"src"}));
+                                     "--exclude=*.bak.sps", "src"}, l, error)) << error;
+    EXPECT_EQ(l.sarifPath, "log.sarif");
+    EXPECT_EQ(l.only, "igraph");
+    EXPECT_EQ(l.exclude, (std::vector<std::string>{"old", "*.bak.sps"}));
+    EXPECT_EQ(l.paths, (std::vector<std::string>{"src"}));
 }
 
 TEST(ProjectOptions, LayoutKeepingModes) {

@@ -42,6 +42,7 @@ PROJECT_TREE = {
         "TABLES /TABLE a /TITLE 'Sales' 'by region'.\n"
         "TABLES /TABLE region BY q1\n"
         "    /TITLE '</pre><script>alert(1)</script>'.\n"
+        "TABLES /OBSERVATION salary /FTOTAL tot '합계' /TABLE sex BY salary + tot.\n"
         "IGRAPH /X1=VAR(jobcat) /Y=$count /COLOR=VAR(gender) TITLE='Pay \"grade\" > band' /BAR.\n"
         "IGRAPH /X1=VAR(income) TYPE=SCALE /Y=$count\n"
         "  /TITLE='Income distribution' /HISTOGRAM SHAPE=HISTOGRAM CURVE=ON X1INTERVAL AUTO.\n"),
@@ -91,7 +92,9 @@ BLOCKS_SCRIPT = """
 return Array.from(document.querySelectorAll('article.cmd')).map(function (a) {
   var link = a.querySelector('a.cmd-link');
   return {id: a.id, kind: a.getAttribute('data-kind'),
-          converted: a.getAttribute('data-converted'), file: a.getAttribute('data-file'),
+          converted: a.getAttribute('data-converted'), notes: a.getAttribute('data-notes'),
+          state: a.querySelector('h3 > span:last-child').textContent,
+          file: a.getAttribute('data-file'),
           hiddenAttribute: a.hasAttribute('hidden'), shown: a.getClientRects().length > 0,
           link: link.textContent, hash: link.hash,
           code: Array.from(a.querySelectorAll('pre')).map(function (p) { return p.textContent; }),
@@ -216,6 +219,36 @@ class ReviewPageTest(unittest.TestCase):
         self.driver.find_element(By.ID, "show-all").click()
         self.wait_for(lambda: self.shown_ids() == everything)
         self.assertFalse(any(b["hiddenAttribute"] for b in self.blocks()))
+
+    def test_notes_filter_shows_the_commands_converted_with_notes(self):
+        noted = [c for _, c in all_commands() if c["converted"] and c.get("notes")]
+        self.assertTrue(noted, "the report must hold a command converted with notes")
+        blocks = self.blocks()
+        self.assertEqual([b["notes"] == "true" for b in blocks],
+                         [c["converted"] and bool(c.get("notes")) for _, c in all_commands()])
+        noted_blocks = [b for b in blocks if b["notes"] == "true"]
+        for block, command in zip(noted_blocks, noted):
+            self.assertEqual(block["state"], "converted with notes")
+            # Each note is among the diagnostics shown, as the report has it.
+            texts = [d["text"] for d in block["diagnostics"]]
+            self.assertEqual(texts, command["diagnostics"])
+            self.assertTrue(all(n["text"] in texts for n in command["notes"]))
+            self.assertTrue(all(d["shown"] for d in block["diagnostics"]))
+        self.driver.find_element(By.ID, "only-notes").click()
+        self.wait_for(lambda: self.shown_ids() == [b["id"] for b in noted_blocks])
+        # The file list keeps the files that hold such a command.
+        rows = self.driver.execute_script(
+            "return Array.from(document.querySelectorAll('#file-list tbody tr')).map("
+            "function (r) { return [r.cells[0].textContent, r.getClientRects().length > 0]; });")
+        with_notes = {f["input"] for f in REPORT["files"]
+                      if any(c["converted"] and c.get("notes") for c in f["commands"])}
+        self.assertEqual({name for name, shown in rows if shown}, with_notes)
+        # The other filters still show what they showed.
+        self.driver.find_element(By.ID, "only-failed").click()
+        self.wait_for(lambda: self.shown_ids() ==
+                      [b["id"] for b in blocks if b["converted"] == "false"])
+        self.driver.find_element(By.ID, "show-all").click()
+        self.wait_for(lambda: self.shown_ids() == [b["id"] for b in blocks])
 
     def test_search_finds_a_command_by_a_word_of_its_title(self):
         titled = [(b["id"], t) for b in self.blocks() for t in TITLES if t in b["code"][0]]

@@ -19,7 +19,8 @@ from browser_test import By, start_browser
 
 CONVERTS = "TABLES /TABLE region BY q1 /STATISTICS COUNT.\n"
 # Files of many commands that convert, a few that do not (one with a hostile name and
-# title), one stopped at a lexical error and one with nothing to convert: 5 203 commands.
+# title), one that converts with a note, one stopped at a lexical error and one with nothing
+# to convert: 5 204 commands.
 TREE = dict(
     [("bulk/part%02d.sps" % i, CONVERTS * 430) for i in range(12)] + [
         ("survey/yearly.SPS", "TABLES /TABLE sex BY region /STATISTICS COUNT GeoMean.\n"
@@ -28,6 +29,7 @@ TREE = dict(
         ("jobs/R&D's \"north\" <b>.sps",
          "IGRAPH /X1=VAR(jobcat) /Y=VAR(salary) TYPE=SCALE /TITLE='</pre><script>alert(1)"
          "</script>' /BAR(NLT).\n" + CONVERTS),
+        ("survey/pay.sps", "TABLES /OBSERVATION salary /FTOTAL tot /TABLE sex BY salary + tot.\n"),
         ("stop/lexical.sps", CONVERTS + "DESCRIPTIVES VARIABLES=a\n  /STATISTICS=MEAN ` STDDEV.\n"),
         ("setup/load.sps", "GET FILE='x.sav'.\nFREQ x.\n"),
     ])
@@ -43,10 +45,11 @@ return Array.from(document.querySelectorAll('#file-list tbody tr')).map(function
 });"""
 
 ITEMS_SCRIPT = """
-return Array.from(document.querySelectorAll('#failed-list li')).map(function (li) {
+return Array.from(document.querySelectorAll(arguments[0] || '#failed-list li')).map(function (li) {
   var a = li.querySelector('a.cmd-link'), d = li.querySelector('.diagnostic-text');
   var code = li.querySelector('a.code'), help = code && document.getElementById(code.hash.slice(1));
   return {kind: li.getAttribute('data-kind'), converted: li.getAttribute('data-converted'),
+          notes: li.getAttribute('data-notes'),
           file: li.getAttribute('data-file'), link: a.textContent, href: a.getAttribute('href'),
           diagnostic: d ? d.textContent : null, code: code ? code.textContent : null,
           help: help ? help.textContent : null, shown: li.getClientRects().length > 0};
@@ -71,8 +74,8 @@ class SplitReviewTest(unittest.TestCase):
     def setUp(self):
         self.driver.get("file://" + INDEX)
 
-    def run_script(self, script):
-        return self.driver.execute_script(script)
+    def run_script(self, script, *arguments):
+        return self.driver.execute_script(script, *arguments)
 
     def search(self, text):
         box = self.driver.find_element(By.ID, "search")
@@ -110,6 +113,24 @@ class SplitReviewTest(unittest.TestCase):
         for item in items:
             self.assertTrue(item["help"].startswith(item["code"] + ": "), item)
         self.assertEqual(self.run_script("return window.__alerts;"), [])
+
+    def test_index_lists_the_commands_converted_with_notes(self):
+        noted = [(f, c) for f in REPORT["files"] for c in f["commands"] if c["converted"] and c["notes"]]
+        self.assertTrue(noted, "the run must hold a command converted with notes")
+        items = self.run_script(ITEMS_SCRIPT, "#notes-list li")
+        self.assertEqual(
+            [(i["kind"], i["converted"], i["notes"], i["file"], i["link"], i["diagnostic"]) for i in items],
+            [(c["kind"], "true", "true", f["input"], "%s:%d" % (f["input"], c["line"]),
+              c["notes"][0]["text"]) for f, c in noted])
+        # Its link leads to the command on its file's page, and a word of its note finds it.
+        self.driver.find_element(By.CSS_SELECTOR, 'a[href="%s"]' % items[0]["href"]).click()
+        self.wait_for(lambda: urlsplit(self.driver.current_url).fragment)
+        target = self.driver.find_element(By.ID, urlsplit(self.driver.current_url).fragment)
+        self.assertEqual(target.get_attribute("data-notes"), "true")
+        self.driver.get("file://" + INDEX)
+        self.search("TOTALN")
+        self.wait_for(lambda: [i["shown"] for i in self.run_script(ITEMS_SCRIPT, "#notes-list li")] ==
+                      [True] * len(items) and not any(i["shown"] for i in self.run_script(ITEMS_SCRIPT)))
 
     def test_links_lead_to_the_file_pages_and_back(self):
         rows = self.run_script(ROWS_SCRIPT)

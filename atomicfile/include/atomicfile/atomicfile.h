@@ -10,7 +10,7 @@ namespace atomicfile {
 
 // What happens to a file that exists under the target's name when the output is moved there.
 enum class Mode {
-    Replace,    // the new file takes its place (its permission bits are kept)
+    Replace,    // the new file takes its place (its whole mode, owner and group are kept)
     NoReplace,  // it is never replaced or written through, even when it appears meanwhile
 };
 
@@ -19,12 +19,33 @@ enum class Result {
     Exists,        // NoReplace: the target name is taken (a file, a folder or a link)
     CannotCreate,  // the output cannot be created (Error() tells why)
     CannotWrite,   // it could not be written, flushed or moved into place in full
+    CannotReplace, // Replace: a file exists there, but its folder takes no temporary file
+    Changed,       // the target is no longer the version given to RequireUnchanged()
 };
+
+// One version of one file: which file it is and its size and modification time, so that a file
+// changed or replaced since it was read is told apart.
+struct FileIdentity {
+    unsigned long long device = 0;  // POSIX: st_dev; Windows: the volume's serial number
+    unsigned long long index = 0;   // POSIX: the inode; Windows: the file index
+    long long size = 0;
+    long long modified = 0;  // POSIX: nanoseconds; Windows: 100-nanosecond ticks
+    unsigned long links = 0; // hard links (names) of the file
+
+    bool SameVersion(const FileIdentity& other) const {
+        return device == other.device && index == other.index && size == other.size && modified == other.modified;
+    }
+};
+
+// The identity of the file path names (through links). 0, or the errno.
+int IdentityOf(const std::string& path, FileIdentity& identity);
 
 // One output file being written. A regular file (or a name not taken yet) is written to a
 // temporary file created exclusively in the target's folder and moved into place by Commit()
 // only when it is complete and on disk; a device or pipe (a terminal, /dev/stdout, a FIFO) is
-// written directly in Replace mode. Until Commit(), the target is untouched. The temporary file
+// written directly in Replace mode. An existing file is never written in place: where no
+// temporary file can be made beside it, Open() refuses (CannotReplace). Until Commit(), the
+// target is untouched. The temporary file
 // is removed on every failure, by Abandon(), by the destructor of an output not committed, and
 // (POSIX) when the process ends on SIGINT, SIGTERM or SIGHUP whose action was the default.
 // Each object belongs to one thread; different objects may be used on different threads.
@@ -38,6 +59,13 @@ public:
     // Opens the output for target. text: line ends are written in the platform's text form
     // (CR LF on Windows), as fopen's "w" would. At most one Open() per object.
     Result Open(const std::string& target, Mode mode, bool text = false);
+
+    // After Open(): the target is moved over only while it still is that version of the file
+    // (checked just before the move); otherwise Commit() or Install() give Changed.
+    void RequireUnchanged(const FileIdentity& read) {
+        m_expected = read;
+        m_checkTarget = true;
+    }
 
     // The stream to write to after a successful Open(); null before and after. Never fclose it.
     std::FILE* File() const { return m_file; }
@@ -77,6 +105,7 @@ public:
 
 private:
     Result Fail(Result result, int error);
+    bool TargetUnchanged() const;  // true unless RequireUnchanged() was given another version
     Result FlushStream();  // POSIX: flushes the stream; a direct output is closed
 
     std::FILE* m_file = nullptr;
@@ -90,6 +119,8 @@ private:
     bool m_direct = false;
     int m_slot = -1;  // the temporary file's entry in the clean-up list (POSIX signals)
     int m_error = 0;
+    FileIdentity m_expected;
+    bool m_checkTarget = false;
 };
 
 // Holds back SIGINT, SIGTERM and SIGHUP on the calling thread while it lives (one that comes
@@ -108,8 +139,8 @@ public:
 void HoldSignalsInThisThread();
 
 // Writes bytes as the whole content of target through an AtomicFile (binary). error, when not
-// null, receives Error() of a failure.
+// null, receives Error() of a failure; version, when not null, is given to RequireUnchanged().
 Result WriteWholeFile(const std::string& target, const std::string& bytes, Mode mode,
-                      int* error = nullptr);
+                      int* error = nullptr, const FileIdentity* version = nullptr);
 
 }  // namespace atomicfile

@@ -132,10 +132,16 @@ bool CommandStream::NextCommand() {
     m_trailingText.clear();
     m_startLine = 0;
     m_kind = kOrdinary;
+    m_macroPart = MacroPart::kNone;
+    m_withoutTerminator = false;
+    m_bodyOffset = 0;
     m_commandStart = m_commandEnd = m_rawEnd;
     bool commentLike = false;
     bool first = true;
     bool done = false;
+    // The command up to its last line that is not blank: text and raw end.
+    std::size_t textEnd = 0;
+    std::size_t rawEnd = m_commandEnd;
     while (!done) {
         ReadLine(first);
         first = false;
@@ -158,9 +164,13 @@ bool CommandStream::NextCommand() {
                 m_blockClosing = program ? "PROGRAM" : "GPL";
             }
             commentLike = m_kind == kComment || m_kind == kDocument;
-            if (!m_batch && m_kind == kOrdinary && head.count > 0 && head.heads[0].type == kString &&
-                head.heads[0].Matches("DEFINE", 0))
-                m_inMacro = true;
+            if (m_inMacro) m_macroPart = MacroPart::kBody;
+            if (m_kind == kOrdinary && head.count > 0 && head.heads[0].type == kString &&
+                head.heads[0].Matches("DEFINE", 0)) {
+                m_inMacro = m_inMacroHeader = true;
+                m_headerDepth = 0;
+                m_macroPart = MacroPart::kDefine;
+            }
         }
         if (m_kind == kInlineData || m_kind == kBlock) {
             // Every line up to the closing one goes into the text unchanged, blank ones too.
@@ -175,10 +185,16 @@ bool CommandStream::NextCommand() {
             SwapCurrentLine();
             int index = -1;
             ReadLine(false);
-            if (m_lineBuffer.empty() || m_lineBuffer[0] != ' ') {
+            // In a macro body the line opening with !ENDDEFINE starts a command, indented or not.
+            const bool beforeEnd = m_inMacro && !m_inMacroHeader && OpensWithEndDefine(m_lineBuffer);
+            if (m_lineBuffer.empty() || m_lineBuffer[0] != ' ' || beforeEnd) {
                 index = WithLineOffset(n - 1, [&] { return FindTerminator(m_current, commentLike); });
                 done = true;
             }
+            const bool headerDone = m_inMacro && FollowMacroLine(m_current, index);
+            if (headerDone) done = true;
+            if (done && index < 0 && (beforeEnd || headerDone)) m_withoutTerminator = true;
+            if (m_inMacro && HoldsEndDefine(m_current)) m_inMacro = m_inMacroHeader = false;
             SwapCurrentLine();  // the look-ahead line waits in m_current
             AppendLine(index);
             SwapCurrentLine();
@@ -189,13 +205,46 @@ bool CommandStream::NextCommand() {
                 m_lineBuffer.clear();
                 break;
             }
+            // The line opening with !ENDDEFINE ends the body's last command, which has no
+            // terminator then, and starts a command of its own.
+            if (m_inMacro && !m_inMacroHeader && !m_commandText.empty() && OpensWithEndDefine(m_lineBuffer)) {
+                // Blank lines in front of it stay out of the command, as between two commands.
+                m_commandText.resize(textEnd);
+                m_commandEnd = rawEnd;
+                m_withoutTerminator = true;
+                break;
+            }
             int index = WithLineOffset(m_lineCount - 1, [&] { return FindTerminator(m_lineBuffer, commentLike); });
-            if (m_inMacro && HoldsEndDefine(m_lineBuffer)) m_inMacro = false;
+            const bool asItStands = m_inMacro && FollowMacroLine(m_lineBuffer, index);
+            if (m_inMacro && HoldsEndDefine(m_lineBuffer)) m_inMacro = m_inMacroHeader = false;
+            const bool blank = IsBlank(m_lineBuffer);
             AppendLine(index);
-            done = index >= 0;
+            if (!blank) {
+                textEnd = m_commandText.size();
+                rawEnd = m_commandEnd;
+            }
+            done = index >= 0 || asItStands;
+            if (asItStands) m_withoutTerminator = true;
         }
     }
     return m_commandText.empty();
+}
+
+bool CommandStream::FollowMacroLine(const std::string& line, int index) {
+    if (!m_inMacroHeader || m_macroPart != MacroPart::kDefine) return false;
+    const int end = FindMacroHeaderEnd(line, m_headerDepth);
+    if (end < 0) {
+        // A DEFINE command that ends before its list closes has no body in it.
+        if (index >= 0) m_inMacroHeader = false;
+        return false;
+    }
+    m_inMacroHeader = false;
+    if (index < 0 && OnlyCommentsFrom(line, static_cast<std::size_t>(end))) {
+        m_bodyOffset = m_commandText.size() + line.size();
+        return true;
+    }
+    m_bodyOffset = m_commandText.size() + static_cast<std::size_t>(end);
+    return false;
 }
 
 bool CommandStream::TakePlainRun(PlainRun& run) {

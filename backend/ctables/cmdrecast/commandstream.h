@@ -1,6 +1,6 @@
 // Splits an input syntax file into commands under interactive or batch rules,
-// passing comments, documents, inline data, program and GPL blocks and macro bodies through, and
-// counting lines.
+// passing comments, documents, inline data, program and GPL blocks through, telling the commands
+// of a macro body apart, and counting lines.
 #pragma once
 
 #include <cstddef>
@@ -36,6 +36,23 @@ public:
     // What followed the terminating period on its line (block comments and the blanks around
     // them), without the line end; empty when that was only blanks or there was no period.
     const std::string& GetTrailingText() const { return m_trailingText; }
+
+    // Where the command stands in a macro definition (DEFINE up to the line with !ENDDEFINE).
+    // The DEFINE command ends with its argument list's line when nothing but comments follows
+    // the list there; each command of the body is one of its own, and the line opening with
+    // !ENDDEFINE starts a command, so a TABLES command of the body stands on lines of its own.
+    enum class MacroPart {
+        kNone,
+        kDefine,  // the DEFINE command: its argument list, perhaps with body text after it
+        kBody     // a command of the body (the !ENDDEFINE line's command too)
+    };
+    MacroPart GetMacroPart() const { return m_macroPart; }
+    // True when the command ended before a line of the macro definition rather than at a
+    // terminator of its own: it is written back as it stands, with no period added.
+    bool EndsWithoutTerminator() const { return m_withoutTerminator; }
+    // kDefine: the byte in the command text where the body begins (the text's size when the
+    // command holds no body text).
+    std::size_t GetMacroBodyOffset() const { return m_bodyOffset; }
 
     // The input's own bytes, for output that keeps the file's layout. Once asked for (before the
     // first read), every byte read is kept until taken, except the plain runs handed out.
@@ -78,8 +95,17 @@ private:
     int m_startLine = 0;
     int m_kind = kOrdinary;
     const char* m_blockClosing = nullptr;  // kBlock: the word after END that closes it
-    // Interactive rules: between a DEFINE command's first line and the line holding !ENDDEFINE.
+    // Between a DEFINE command's first line and the line holding !ENDDEFINE.
     bool m_inMacro = false;
+    // In a DEFINE command before the end of its argument list; the parentheses open in it.
+    bool m_inMacroHeader = false;
+    int m_headerDepth = 0;
+    MacroPart m_macroPart = MacroPart::kNone;
+    bool m_withoutTerminator = false;
+    std::size_t m_bodyOffset = 0;
+    // Follows a line of a macro definition about to join the command; true when the command
+    // ends with it as it stands (the argument list's last line, with nothing after the list).
+    bool FollowMacroLine(const std::string& line, int index);
     std::string m_commandText;
     std::string m_trailingText;
     std::string m_lineBuffer;  // the line being examined; in batch mode the look-ahead line. Reused

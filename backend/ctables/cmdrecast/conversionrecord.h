@@ -7,12 +7,23 @@
 
 enum class ConvertedKind { kTables, kIgraph };
 
+// Where a converted command shows something other than its original did: file line and
+// 1-based column (the command's first line and column 1 when the note names no place).
+struct CommandNote {
+    long line = 0;
+    int column = 1;
+    std::string text;
+};
+
 // One TABLES or IGRAPH command and what became of it.
 struct CommandOutcome {
     ConvertedKind kind = ConvertedKind::kTables;
     long firstLine = 0;    // file lines, from 1
     long lastLine = 0;
     bool converted = false;
+    // Left as it stands, with a note in front of it: a command of a macro body that macro
+    // constructs keep from being converted safely. Not converted, and no frame written.
+    bool keptAsItStands = false;
     // Where a failure points: the recorded error's file line and 1-based column (for IGRAPH,
     // the word the graph layer could not read), else the command's first line and column 1.
     long problemLine = 0;
@@ -25,6 +36,8 @@ struct CommandOutcome {
     // The texts of the diagnostic lines written for it, without their comment markers and
     // added periods: warnings of a converted TABLES command, or why it was not converted.
     std::vector<std::string> diagnostics;
+    // The notes among the diagnostics of a converted command: it converted with notes.
+    std::vector<CommandNote> notes;
     std::string original;     // the command as read, its last line feed removed
     std::string replacement;  // the MRSETS/CTABLES or GGRAPH text written; empty when not converted
 };
@@ -35,6 +48,9 @@ struct ConversionCounts {
     int tablesFailed = 0;
     int igraphConverted = 0;
     int igraphFailed = 0;
+    // Of the converted ones, those with notes.
+    int tablesWithNotes = 0;
+    int igraphWithNotes = 0;
 };
 
 struct ConversionRecord {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,14 @@
 #include "igraphstep.h"
 #include "kovatokensequence.h"
 #include "linescan.h"
+#include "macrobody.h"
 #include "messages.h"
 #include "outputpolicy.h"
 #include "outputlines.h"
 #include "programinfo.h"
 #include "samefile.h"
 #include "tablesstep.h"
+#include "tbtrtablescommand.h"
 
 namespace {
 
@@ -56,18 +59,93 @@ struct TablesRelease {
 void Record(ConversionRecord& record, CommandOutcome&& outcome, const ConvertOptions& options) {
     bool tables = outcome.kind == ConvertedKind::kTables;
     ConversionCounts& counts = record.counts;
-    if (outcome.converted)
+    if (outcome.converted) {
         ++(tables ? counts.tablesConverted : counts.igraphConverted);
-    else
+        if (!outcome.notes.empty()) ++(tables ? counts.tablesWithNotes : counts.igraphWithNotes);
+    } else
         ++(tables ? counts.tablesFailed : counts.igraphFailed);
     if (options.onCommand) options.onCommand(outcome);
     if (options.keepCommands) record.commands.push_back(std::move(outcome));
 }
 
+// Where a command stands in a macro definition, as the command stream tells it, with the
+// arguments its DEFINE command declares (read at the DEFINE command).
+struct MacroPlace {
+    CommandStream::MacroPart part = CommandStream::MacroPart::kNone;
+    bool withoutTerminator = false;
+    std::size_t bodyOffset = 0;
+    MacroArguments* arguments = nullptr;
+    // The last line of the input before the command, for a note an earlier run left there.
+    std::string previousLine;
+};
+
+// The last line of bytes, without its line end.
+std::string LastLine(const char* data, std::size_t size) {
+    while (size > 0 && (data[size - 1] == '\n' || data[size - 1] == '\r')) --size;
+    std::size_t start = size;
+    while (start > 0 && data[start - 1] != '\n') --start;
+    return std::string(data + start, size - start);
+}
+
+// A line as a note compares: without the blanks and the terminating period after it.
+std::string NoteForm(std::string line) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.pop_back();
+    if (!line.empty() && line.back() == '.') line.pop_back();
+    return line;
+}
+
+// False where --only leaves this kind of command as it stands.
+bool Converts(const ConvertOptions& options, bool tables) {
+    return tables ? options.convertTables : options.convertIgraph;
+}
+
+bool IsConvertedWord(const TokenHead& head, bool& tables) {
+    tables = head.Matches("TABLES", 3);
+    return tables || head.Matches("IGRAPH", 3);
+}
+
+CommandOutcome OutcomeOf(bool tables, const std::string& text, int startLine) {
+    CommandOutcome outcome;
+    outcome.kind = tables ? ConvertedKind::kTables : ConvertedKind::kIgraph;
+    outcome.firstLine = startLine;
+    long lines = static_cast<long>(std::count(text.begin(), text.end(), '\n'));
+    outcome.lastLine = startLine + std::max(lines, 1L) - 1;
+    outcome.problemLine = startLine;
+    outcome.original = text;
+    if (!outcome.original.empty() && outcome.original.back() == '\n') outcome.original.pop_back();
+    return outcome;
+}
+
+// A TABLES or IGRAPH command that macro constructs keep from being converted safely: written
+// back as it stands behind a note naming the construct (not a second time on a later run).
+// problemLine: the line of the command's own first word.
+void KeepWithNote(OutputPolicy& policy, const std::string& text, const std::string& trailing, int startLine,
+                  int problemLine, bool tables, const std::string& construct, const MacroPlace& place,
+                  const ConvertOptions& options, ConversionRecord& record) {
+    CommandOutcome outcome = OutcomeOf(tables, text, startLine);
+    outcome.problemLine = problemLine;
+    outcome.keptAsItStands = true;
+    std::string note = FillPlaceholder(msg::kMacroCommandKept, tables ? "TABLES" : "IGRAPH");
+    note = FillPlaceholder(note.c_str(), construct);
+    // In a body the note expands to nothing; in front of a DEFINE line it is a comment command.
+    std::ostringstream line;
+    WriteErrorLine(line, note);
+    std::string comment = line.str();
+    if (place.part == CommandStream::MacroPart::kBody)
+        comment = MacroBodyComment(comment.substr(0, comment.size() - 1)) + "\n";
+    const bool noted = text.compare(0, comment.size(), comment) == 0 ||
+                       NoteForm(place.previousLine) == NoteForm(comment.substr(0, comment.size() - 1));
+    if (noted) comment.clear();
+    policy.NotedCommand(comment, text, trailing, 0, place.withoutTerminator);
+    outcome.diagnostics.push_back(note);
+    Record(record, std::move(outcome), options);
+}
+
 // Copies one command through or hands it to its conversion step; trailing is what
 // followed its terminating period on that line.
 void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::string& trailing,
-                    int startLine, const ConvertOptions& options, ConversionRecord& record) {
+                    int startLine, const MacroPlace& place, const ConvertOptions& options,
+                    ConversionRecord& record) {
     const bool batch = options.batch;
     // The whole command is checked for lexical errors; only a command that a conversion step
     // will read is tokenized.
@@ -78,28 +156,68 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
     // with the two words on two lines it is an ordinary command.
     if (kind == 4) kind = 0;
     bool syntax = kind == 0 && check.count > 0;
-    bool tables = syntax && check.heads[0].Matches("TABLES", 3);
-    bool igraph = syntax && !tables && check.heads[0].Matches("IGRAPH", 3);
-    if ((tables && !options.convertTables) || (igraph && !options.convertIgraph)) tables = igraph = false;
-    if (!tables && !igraph) {
-        policy.CopiedCommand(text, trailing, kind);
-        return;
+    bool tables = false;
+    bool igraph = syntax && IsConvertedWord(check.heads[0], tables);
+    // --only leaves the other kind as it stands.
+    if (igraph && !Converts(options, tables)) igraph = false;
+    const bool inBody = place.part == CommandStream::MacroPart::kBody;
+    // Comment lines alone in a body (a frame's, under batch rules each a command) get no period:
+    // it would be a command of its own in every expansion.
+    auto copy = [&] {
+        if (place.withoutTerminator || (inBody && kind == 0 && check.count == 0))
+            policy.MacroText(text);
+        else
+            policy.CopiedCommand(text, trailing, kind);
+    };
+    if (place.part == CommandStream::MacroPart::kDefine) {
+        if (place.arguments) *place.arguments = ReadMacroArguments(text, batch);
+        // A body that begins on the argument list's line shares it with the DEFINE command.
+        if (syntax && place.bodyOffset < text.size()) {
+            const CommandCheck body =
+                CheckCommand(text.c_str() + place.bodyOffset, text.size() - place.bodyOffset, batch, 2);
+            if (body.count > 0 && IsConvertedWord(body.heads[0], tables) && Converts(options, tables))
+                return KeepWithNote(policy, text, trailing, startLine, startLine, tables, "DEFINE", place, options,
+                                    record);
+        }
+        return copy();
+    }
+    if (!igraph) {
+        // A loop or a condition of the macro language in front of a command of the body.
+        if (inBody && syntax && check.heads[0].Matches("!", 1)) {
+            KOVATokenSequence sequence(text.c_str(), batch, 0);
+            const int tablesLine = LineOpeningCommand(sequence, "TABLES");
+            const int line = tablesLine != 0 ? tablesLine : LineOpeningCommand(sequence, "IGRAPH");
+            if (line != 0 && Converts(options, tablesLine != 0)) {
+                sequence.Next();
+                const char* word = nullptr;
+                int length = 0;
+                sequence.GetSourceText(word, length);
+                return KeepWithNote(policy, text, trailing, startLine, startLine + line - 1, tablesLine != 0,
+                                    std::string(word, static_cast<std::size_t>(length)), place, options, record);
+            }
+        }
+        return copy();
     }
     auto sequence = std::make_unique<KOVATokenSequence>(text.c_str(), batch, 0);
-    CommandOutcome outcome;
-    outcome.kind = tables ? ConvertedKind::kTables : ConvertedKind::kIgraph;
-    outcome.firstLine = startLine;
-    long lines = static_cast<long>(std::count(text.begin(), text.end(), '\n'));
-    outcome.lastLine = startLine + std::max(lines, 1L) - 1;
-    outcome.problemLine = startLine;
-    outcome.original = text;
-    if (!outcome.original.empty() && outcome.original.back() == '\n') outcome.original.pop_back();
-    std::ostream& output = policy.BeginFramed();
+    if (inBody) {
+        // The graph layer quotes the variable names it writes into GPL, where no macro argument
+        // expands: an IGRAPH command with one is left as it stands.
+        const std::string construct = FindMacroConstruct(*sequence, !tables);
+        if (!construct.empty())
+            return KeepWithNote(policy, text, trailing, startLine, startLine, tables, construct, place, options,
+                                record);
+    }
+    CommandOutcome outcome = OutcomeOf(tables, text, startLine);
+    // Inside a body the block is written apart first: its comment lines change form there.
+    std::ostringstream block;
+    std::ostream& output = inBody ? block : policy.BeginFramed();
     if (tables) {
         WriteLine(output, msg::kBeginTablesComment);
         WriteCommandText(output, CommentOutCommand(WithTrailingText(text, trailing)), 1);
         WriteCommandText(output, msg::kEndTablesComment, 0);
         sequence->SetPosition(0);
+        TheTablesCommand().SetMacroWords(
+            inBody, inBody && place.arguments ? place.arguments->singleTokenWords : std::vector<std::string>());
         HandleTablesCommand(output, std::move(sequence), startLine - 1, outcome);
     } else {
         WriteLine(output, msg::kBeginIgraphComment);
@@ -108,6 +226,8 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
         sequence->SetPosition(0);
         HandleIgraphCommand(*sequence, output, outcome);
     }
+    if (inBody)
+        policy.BeginFramed() << InMacroBodyForm(block.str(), outcome.converted ? outcome.replacement + "\n" : "");
     policy.EndFramed();
     Record(record, std::move(outcome), options);
 }
@@ -122,9 +242,12 @@ ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const 
     std::unique_ptr<OutputPolicy> policy =
         options.keepLayout ? MakeLayoutPolicy(output, stream) : MakeClassicPolicy(output);
     bool firstCommand = true;
+    MacroArguments arguments;  // of the macro definition being read
+    std::string previousLine;
     for (;;) {
         for (CommandStream::PlainRun run; options.copyPlainRuns && stream.TakePlainRun(run);) {
             policy->PlainRun(run);
+            previousLine = LastLine(run.data, run.size);
             firstCommand = false;
         }
         int startLine = 0;
@@ -138,12 +261,23 @@ ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const 
             startLine = stream.GetStartLine();
             if (stream.IsVerbatimBlock()) {
                 policy->VerbatimBlock(text);
-            } else if (firstCommand && StartsWithByteOrderMark(text)) {
-                // The mark goes to the front of the output, not into the command.
-                policy->ByteOrderMark(text.substr(0, 3));
-                ConvertCommand(*policy, text.substr(3), trailing, startLine, options, record);
+                previousLine = LastLine(text.data(), text.size());
             } else {
-                ConvertCommand(*policy, text, trailing, startLine, options, record);
+                MacroPlace place;
+                place.part = stream.GetMacroPart();
+                place.withoutTerminator = stream.EndsWithoutTerminator();
+                place.bodyOffset = stream.GetMacroBodyOffset();
+                place.arguments = &arguments;
+                place.previousLine.swap(previousLine);
+                previousLine = LastLine(text.data(), text.size());
+                if (firstCommand && StartsWithByteOrderMark(text)) {
+                    // The mark goes to the front of the output, not into the command.
+                    policy->ByteOrderMark(text.substr(0, 3));
+                    place.bodyOffset -= std::min<std::size_t>(place.bodyOffset, 3);
+                    ConvertCommand(*policy, text.substr(3), trailing, startLine, place, options, record);
+                } else {
+                    ConvertCommand(*policy, text, trailing, startLine, place, options, record);
+                }
             }
             firstCommand = false;
         } catch (ParseError& error) {
@@ -227,8 +361,14 @@ int RunConverter(int argc, char** argv) {
     // kill or a crash meanwhile leaves the previous output whole; devices and pipes are direct.
     atomicfile::AtomicFile file;
     // Text mode, as the output was always written, unless every byte is the input's own.
-    if (file.Open(outputPath, atomicfile::Mode::Replace, !keepLayout) != atomicfile::Result::Done) {
-        PrintFileError(msg::kErrorOpeningOutput, outputPath);
+    const atomicfile::Result opened = file.Open(outputPath, atomicfile::Mode::Replace, !keepLayout);
+    if (opened != atomicfile::Result::Done) {
+        PrintNameLine(msg::kErrorOpeningOutput, outputPath);
+        // An existing output is never written in place: say why it was left as it is.
+        if (opened == atomicfile::Result::CannotReplace)
+            PrintNameLine(msg::kCannotReplace, (outputPath + std::string(msg::kFolderNotWritable)).c_str());
+        std::cerr << '\n';
+        PrintUsage();
         return 1;
     }
 

@@ -7,8 +7,10 @@
 #include "dimensiontext.h"
 #include "generatorerror.h"
 #include "generatorlookup.h"
+#include "generatornote.h"
 #include "globalsettings.h"
 #include "internalcheck.h"
+#include "messages.h"
 #include "outputsequence.h"
 #include "responsesets.h"
 #include "summarystatistics.h"
@@ -43,6 +45,44 @@ bool RemovePlacementKeyword(TbTrParseNode* table, int keyword, int& dimension) {
     dimension = RemoveKeywordFromDimensions(table, keyword, &line, &column);
     if (dimension == 4) return FailInvalid(line, column);
     return true;
+}
+
+// A statistic asked for a variable that no cell of the converted table takes: the original
+// showed it.
+void NoteStatisticsNotWritten(const TbTrParseNode* table, const TableFacts& facts) {
+    const std::vector<StatItem> items = StatisticItems(table);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i < facts.itemWritten.size() && facts.itemWritten[i]) continue;
+        const TbTrParseNode* variable =
+            items[i].argument != nullptr ? items[i].argument->GetChild(0) : nullptr;
+        if (variable == nullptr) continue;
+        const TbTrParseNode* function = items[i].function->GetChild(1);
+        RecordGenerationNote(function,
+                             FillPlaceholders(msg::kStatisticNotShown,
+                                              {NameAsWritten(function), NameAsWritten(variable)}));
+    }
+}
+
+// A TOTALS list serves every total category of the table, also those of the variables of the
+// other dimensions, whose cells the original filled with their own statistics.
+void NoteTotalsListsElsewhere(TbTrParseNode* table, int summaryDim, const TableFacts& facts) {
+    if (facts.totalsLists.empty()) return;
+    const TableFacts::TotalsList& list = facts.totalsLists.front();
+    for (std::uint32_t d = 0; d < table->GetChildCount(); ++d) {
+        if (static_cast<int>(d) + 1 == summaryDim) continue;
+        for (const TbTrParseNode* leaf : Leaves(table->GetChild(d))) {
+            const TbTrParseNode* marker =
+                leaf->GetNodeType() == SP_VARNAME ? leaf->GetChild(1) : nullptr;
+            // The list's own total stands for the same pseudo-variable there.
+            if (marker == nullptr || LookupVariableType(table, UpperName(leaf)) == TB_OBSERVATION ||
+                UpperName(marker) == list.totalKey)
+                continue;
+            RecordGenerationNote(
+                marker, FillPlaceholders(msg::kTotalsListFillsOther,
+                                         {NameAsWritten(marker), NameAsWritten(leaf), list.variable,
+                                          list.total}));
+        }
+    }
 }
 
 bool AssembleTable(TbTrParseNode* table, OutputSequence& command) {
@@ -99,15 +139,19 @@ bool AssembleTable(TbTrParseNode* table, OutputSequence& command) {
     }
 
     TbTrParseNode* firstMagnet = nullptr;
+    TableFacts facts;
     for (int d = 1; d <= lastPresent; ++d) {
         if (d > 1) command.Append(" BY ");
         TbTrParseNode* dimension = table->GetChild(static_cast<std::uint32_t>(d - 1));
         if (dimension == nullptr) continue;
         OutputSequence text;
-        if (!EmitDimension(dimension, d, table, summaryDim, &otherDimensions, firstMagnet, text))
+        if (!EmitDimension(dimension, d, table, summaryDim, &otherDimensions, firstMagnet, facts,
+                           text))
             return false;
         AppendGrouped(command, std::move(text));
     }
+    NoteStatisticsNotWritten(table, facts);
+    NoteTotalsListsElsewhere(table, summaryDim, facts);
 
     command.AppendBreak();
     command.Append("/CATEGORIES VAR=ALL EMPTY=EXCLUDE");
@@ -128,9 +172,12 @@ bool AssembleTable(TbTrParseNode* table, OutputSequence& command) {
         command.Append("=OPPOSITE");
     }
 
+    // Labels are hidden only where no STATISTICS subcommand asks for statistics and every
+    // cell shows one: several numbers in a cell need their names.
     bool hasStatistics = FindNodeOfType(table->GetParent(), TB_STATISTICS) != nullptr;
-    int position = statsDisplayDim != 0 ? statsDisplayDim : hasStatistics ? summaryDim : 0;
-    if (position != 0 || !hasStatistics) {
+    bool hideLabels = !hasStatistics && !facts.severalInACell;
+    int position = statsDisplayDim != 0 ? statsDisplayDim : !hideLabels ? summaryDim : 0;
+    if (position != 0 || hideLabels) {
         static const char* const kPositions[] = {"ROW", "COLUMN", "LAYER"};
         command.AppendBreak();
         command.Append("/SLABELS");
@@ -138,7 +185,7 @@ bool AssembleTable(TbTrParseNode* table, OutputSequence& command) {
             command.Append(" POSITION=");
             command.Append(kPositions[position - 1]);
         }
-        if (!hasStatistics) command.Append(" VISIBLE=NO");
+        if (hideLabels) command.Append(" VISIBLE=NO");
     }
 
     const TbTrParseNode* summaryDimension =

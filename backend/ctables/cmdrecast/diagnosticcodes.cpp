@@ -115,7 +115,7 @@ std::vector<DiagnosticCode> MakeTable() {
         {"G001", msg::kIgraphNotValid,
          "The IGRAPH command could not be read (an unknown subcommand, option or value, a "
          "missing VAR(...)), or lacks what a chart needs (an element, X1; Y for SCATTER, "
-         "FITLINE, BOX and ERRORBAR), or asks for X2 or a three-dimensional chart.",
+         "FITLINE, BOX and ERRORBAR).",
          "IGRAPH /X1=VAR(jobcat) /BAR /ZAP=1.",
          "Remove what the chart cannot use and convert again, or write GGRAPH by "
          "hand:\n" RECAST_GGRAPH_FORM},
@@ -180,9 +180,31 @@ std::vector<DiagnosticCode> MakeTable() {
          "IGRAPH /X1=VAR(jobcat) /Y=VAR(salary) TYPE=SCALE /ERRORBAR CI(100).",
          "Use a level below 100 or a positive multiple: /ERRORBAR CI(95), SD(2) or SE(2)."},
         {"G020", chartmsg::kNothingToDraw,
-         "Every element is one that draws nothing, such as a fit line through the origin alone.",
-         "IGRAPH /X1=VAR(age) TYPE=SCALE /Y=VAR(weight) TYPE=SCALE /FITLINE METHOD=ORIGIN LINEAR.",
+         "Every element is one that draws nothing, such as a fit line of METHOD=NONE alone.",
+         "IGRAPH /X1=VAR(age) TYPE=SCALE /Y=VAR(weight) TYPE=SCALE /FITLINE METHOD=NONE.",
          "Add an element, /SCATTER, or use another fit: /FITLINE METHOD=REGRESSION LINEAR."},
+        {"G021", chartmsg::kThreeDimensional,
+         "A chart with an X2 axis or in three dimensions (COORDINATE=THREE): GPL draws it only "
+         "in two.",
+         "IGRAPH /X1=VAR(salbegin) TYPE=SCALE /Y=VAR(salary) TYPE=SCALE /X2=VAR(educ) "
+         "TYPE=SCALE /COORDINATE=THREE /SCATTER.",
+         "Draw two axes, leaving X2 out, and show the third variable by colour:\n"
+         "  IGRAPH /X1=VAR(salbegin) TYPE=SCALE /Y=VAR(salary) TYPE=SCALE /COLOR=VAR(educ)\n"
+         "    TYPE=SCALE /SCATTER."},
+        {"G022", chartmsg::kHistogramStart,
+         "X1START says where the first bin begins, as a percentage of a bin's width from 0 to 99; "
+         "the value given is outside that.",
+         "IGRAPH /X1=VAR(age) TYPE=SCALE /HISTOGRAM X1INTERVAL WIDTH=5 X1START=150.",
+         "Give a percentage from 0 to 99, X1START=50, or leave X1START out."},
+        {"M001", msg::kMacroCommandKept,
+         "A TABLES or IGRAPH command of a macro body that macro constructs around or inside it "
+         "(a loop, a condition, a macro call in place of a name, an argument in an IGRAPH "
+         "variable) keep from being converted safely. It is left as it stands, behind this note, "
+         "and counts as not converted.",
+         "DEFINE !each (vars = !CMDEND)\n!DO !v !IN (!vars)\nTABLES /TABLE = !v BY region.\n"
+         "!DOEND\n!ENDDEFINE.",
+         "Write the CTABLES command in the body by hand; it takes the macro's words as they are:\n"
+         "  CTABLES /TABLE !v [COUNT] BY region."},
         {"N001", msg::kObsoleteSubcommand,
          "The command was converted without a subcommand that only laid out the old output.",
          "TABLES /FOOTNOTE 'Source: survey' /TABLE = region.",
@@ -207,24 +229,100 @@ std::vector<DiagnosticCode> MakeTable() {
          "IGRAPH /X1=VAR(age) TYPE=SCALE /HISTOGRAM CUM CURVE=ON.",
          "Draw the curve in a second, non-cumulative chart:\n"
          "  ELEMENT: line(position(density.normal(age)))"},
-        {"N006", chartmsg::kNoteOriginFit,
-         "No GPL smoother fits a line through the origin: the chart is drawn without it.",
-         "IGRAPH /X1=VAR(age) TYPE=SCALE /Y=VAR(weight) TYPE=SCALE /SCATTER /FITLINE "
-         "METHOD=ORIGIN.",
-         "Fit the line with a regression procedure (REGRESSION /ORIGIN) and draw its values."},
         {"N007", chartmsg::kNoteFitInterval, "The fit line is drawn without its confidence band.",
          "IGRAPH /X1=VAR(age) TYPE=SCALE /Y=VAR(weight) TYPE=SCALE /FITLINE INTERVAL(95)=MEAN.",
          "Add the band in GPL:\n"
          "  ELEMENT: area.difference(position(region.confi.smooth.linear(age*weight)))"},
         {"N008", chartmsg::kNoteLoess,
-         "A local regression is drawn as GPL's loess smoother, with its own kernel and bandwidth.",
+         "A local regression whose kernel GPL has no loess smoother for is drawn as GPL's loess "
+         "smoother, with its default kernel and bandwidth.",
          "IGRAPH /X1=VAR(age) TYPE=SCALE /Y=VAR(weight) TYPE=SCALE /FITLINE METHOD=LLR "
-         "EPANECHNIKOV.",
+         "BIWEIGHT.",
          "Nothing to do unless the smoothing must be the same; GPL sets it in the smoother:\n"
          "  ELEMENT: line(position(smooth.loess(age*weight, proportion(0.5))))"},
-        {"N009", chartmsg::kNoteReferenceLines, "The chart is drawn without its reference lines.",
-         "IGRAPH /X1=VAR(jobcat) /Y=VAR(salary) TYPE=SCALE /BAR(MEAN) /REFLINE salary 50000.",
-         "Add each line to the GPL program:\n  GUIDE: form.line(position(*, 50000))"},
+        {"N010", chartmsg::kNoteHistogramStart,
+         "Where the first bin begins is drawn only with a SCALERANGE minimum and a bin width to "
+         "count from: without them the bins begin at the lowest value of the data.",
+         "IGRAPH /X1=VAR(age) TYPE=SCALE /HISTOGRAM X1INTERVAL WIDTH=5 X1START=25.",
+         "Give the axis its minimum and the bins their width:\n"
+         "  IGRAPH /X1=VAR(age) TYPE=SCALE /SCALERANGE=VAR(age) MIN=18\n"
+         "    /HISTOGRAM X1INTERVAL WIDTH=5 X1START=25."},
+        {"N011", chartmsg::kNoteLoessBandwidth,
+         "A local regression is drawn as GPL's loess smoother of the same kernel, with GPL's own "
+         "bandwidth.",
+         "IGRAPH /X1=VAR(age) TYPE=SCALE /Y=VAR(weight) TYPE=SCALE /FITLINE METHOD=LLR NORMAL "
+         "BANDWIDTH=CONSTRAINED X1MULTIPLIER=2.",
+         "Nothing to do unless the smoothing must be the same; GPL sets it in the smoother:\n"
+         "  ELEMENT: line(position(smooth.loess.gaussian(age*weight, proportion(0.5))))"},
+        {"N012", chartmsg::kNoteReferenceLineUnread,
+         "A REFLINE subcommand names no variable and value the converter can read: the chart is "
+         "drawn without that line.",
+         "IGRAPH /X1=VAR(jobcat) /Y=VAR(salary) TYPE=SCALE /BAR(MEAN) /REFLINE LABEL=ON.",
+         "Name the axis variable and the value, /REFLINE salary 50000, or add the line in GPL:\n"
+         "  GUIDE: form.line(position(*, 50000))"},
+        {"N013", chartmsg::kNoteReferenceLineAxis,
+         "A reference line on a variable that is on no scale axis of the chart (a categorical "
+         "axis has no value to draw it at): the chart is drawn without it.",
+         "IGRAPH /X1=VAR(jobcat) /Y=VAR(salary) TYPE=SCALE /BAR(MEAN) /REFLINE jobcat 2.",
+         "Put the line on the scale axis, /REFLINE salary 40000, or leave it out."},
+        {"N014", chartmsg::kNoteReferenceLineLayout,
+         "A clustered chart or a chart in panels is drawn without its reference lines.",
+         "IGRAPH /X1=VAR(jobcat) /Y=VAR(salary) TYPE=SCALE /COLOR=VAR(gender) CLUSTER /BAR(MEAN) "
+         "/REFLINE salary 40000.",
+         "Add the line to the GPL program of the converted chart:\n"
+         "  GUIDE: form.line(position(*, 40000))"},
+        {"N015", chartmsg::kNoteReferenceLineSpike,
+         "The reference line is drawn, but without the spikes that joined the points to it.",
+         "IGRAPH /X1=VAR(jobcat) /Y=VAR(salary) TYPE=SCALE /BAR(MEAN) /REFLINE salary 40000 "
+         "SPIKE=ON.",
+         "Leave SPIKE=ON out; GPL draws spikes as an element of their own:\n"
+         "  ELEMENT: edge(position(link.join(jobcat*salary)))"},
+        {"N016", msg::kMacroArgumentInParentheses,
+         "In a macro body, a macro argument that may expand to several variables (such as one "
+         "declared !CMDEND) is put in parentheses without a measurement level in the CTABLES "
+         "command, so that each variable it stands for keeps its dictionary level.",
+         "DEFINE !t (vars = !CMDEND)\nTABLES /TABLE = !vars BY region.\n!ENDDEFINE.",
+         "Nothing to do; to fix the level, give it to each variable in the call's CTABLES:\n"
+         "  CTABLES /TABLE (!vars) [COUNT] BY region [C]."},
+        {"N017", msg::kTotalsMerged,
+         "A variable had a total before and after it; CTABLES gives a variable one total, so the "
+         "two became one and the other's label and statistics are not shown.",
+         "TABLES /PTOTAL pre /FTOTAL tot /TABLE pre + a + tot.",
+         "Keep one total in TABLES, or in CTABLES show the second as a subtotal of its own:\n"
+         "  CTABLES /TABLE a [COUNT] /CATEGORIES VARIABLES=a TOTAL=YES POSITION=AFTER."},
+        {"N018", msg::kNestTotalOnOuter,
+         "A total after a nest totalled the nest as a whole; CTABLES totals a variable, so it "
+         "became the outer variable's total, shown with the inner categories under it.",
+         "TABLES /FTOTAL tot /TABLE (a > b) + tot BY c.",
+         "Nothing to do when the outer variable's total is what was meant; else total each:\n"
+         "  CTABLES /TABLE a > b [COUNT] BY c /CATEGORIES VARIABLES=a b TOTAL=YES."},
+        {"N019", msg::kTotalBesideTotal,
+         "Two totals stood next to each other with nothing between them to total: only one is "
+         "shown.",
+         "TABLES /PTOTAL pre p2 /TABLE pre + p2 + a BY c.",
+         "Write one total there: TABLES /PTOTAL pre /TABLE pre + a BY c."},
+        {"N020", msg::kTotalAloneInDimension,
+         "A total variable was the whole of its dimension, a single column of all cases; in "
+         "CTABLES that is the table without that dimension, so the total's label is not shown.",
+         "TABLES /FTOTAL tot 'Total' /TABLE region BY tot.",
+         "Nothing to do; to show the label, title the table:\n"
+         "  CTABLES /TABLE region [COUNT] /TITLES TITLE='Total'."},
+        {"N021", msg::kTotalShowsTermStatistics,
+         "A statistic asked for a variable by name goes, in CTABLES, to the total of that "
+         "variable too, beside the total's own statistics.",
+         "TABLES /FTOTAL t2 /TABLE a BY b + t2 /STATISTICS COUNT(b) VALIDN(t2).",
+         "Nothing to do when the total may show both; else hide the category statistic there:\n"
+         "  CTABLES /TABLE a [C] BY b [C][COUNT] /CATEGORIES VARIABLES=b TOTAL=YES."},
+        {"N022", msg::kTotalsListFillsOther,
+         "A total of one dimension meets the other dimension's total, whose TOTALS statistics "
+         "CTABLES shows in both.",
+         "TABLES /FTOTAL tot t2 /TABLE a + tot BY b + t2 /STATISTICS COUNT VALIDN(t2).",
+         "Nothing to do when the statistics belong in both totals; else ask for them by term."},
+        {"N023", msg::kStatisticNotShown,
+         "A statistic names a variable that no cell of the converted table shows, so it has "
+         "nowhere to be shown.",
+         "TABLES /OBSERVATION salary /TABLE a BY c /STATISTICS MEAN(salary).",
+         "Put the variable in the table: CTABLES /TABLE a BY c > salary [S][MEAN]."},
         {"F001", nullptr,
          "The project mode could not read the file or write its output; the reason follows. "
          "Nothing was written for the file.",
@@ -235,6 +333,14 @@ std::vector<DiagnosticCode> MakeTable() {
 }
 
 #undef RECAST_GGRAPH_FORM
+
+std::vector<RetiredCode> MakeRetired() {
+    return {
+        {"N006", "a fit line through the origin was not drawn (it is drawn now)"},
+        {"N009", "a chart's reference lines were not drawn (each that cannot be drawn now has its "
+                 "own note, N012 to N015)"},
+    };
+}
 
 // A message's fixed parts: the text between its placeholders, without the comment marker the
 // graph layer's texts begin with.
@@ -353,6 +459,11 @@ std::string DiagnosticTitle(const DiagnosticCode& row) {
 const std::vector<DiagnosticCode>& DiagnosticCodes() {
     static const std::vector<DiagnosticCode> table = MakeTable();
     return table;
+}
+
+const std::vector<RetiredCode>& RetiredDiagnosticCodes() {
+    static const std::vector<RetiredCode> retired = MakeRetired();
+    return retired;
 }
 
 const DiagnosticCode* FindDiagnosticCode(const std::string& code) {

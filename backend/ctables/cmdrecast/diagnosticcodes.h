@@ -7,7 +7,8 @@
 #include <vector>
 
 struct DiagnosticCode {
-    const char* code;     // "T007": L lexical, T TABLES failure, G chart failure, N note, F file
+    const char* code;     // "T007": L lexical, T TABLES failure, G chart failure,
+                          // M macro body failure, N note, F file
     const char* text;     // the message as written ("%s", "%d", "%ld" stand for any text);
                           // nullptr for a code given by where the problem arose, not by a text
     const char* meaning;  // what happened, in a sentence or two
@@ -18,6 +19,13 @@ struct DiagnosticCode {
 // Every code, in the order of the codes: a new message gets a new row, the next number of its
 // letter, and no code is ever given to another message.
 const std::vector<DiagnosticCode>& DiagnosticCodes();
+
+// Codes of messages that no longer exist, each with what it meant: never given to another.
+struct RetiredCode {
+    const char* code;
+    const char* meant;
+};
+const std::vector<RetiredCode>& RetiredDiagnosticCodes();
 
 // The row of a code (letter case ignored); nullptr for a code that does not exist.
 const DiagnosticCode* FindDiagnosticCode(const std::string& code);

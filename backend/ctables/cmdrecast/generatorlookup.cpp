@@ -5,6 +5,9 @@
 
 #include "hostcompat/mbcs.h"
 #include "internalcheck.h"
+#include "macrobody.h"
+#include "mbcharpointer.h"
+#include "tbtrtablescommand.h"
 
 bool IsOperatorNode(const TbTrParseNode* node) {
     return node != nullptr &&
@@ -14,6 +17,12 @@ bool IsOperatorNode(const TbTrParseNode* node) {
 const std::string& NameAsWritten(const TbTrParseNode* node) {
     TBTR_CHECK(node != nullptr && node->GetToken() != nullptr);
     return node->GetToken()->GetString(true);
+}
+
+std::string CategoriesVariable(const std::string& name) {
+    const bool word = name.find('(') == std::string::npos;  // not a set name made on expansion
+    return word && TheTablesCommand().MayStandForSeveral(UpperCaseBytes(name.data(), name.size())) ? EachVariableOf(name)
+                                                                                                  : name;
 }
 
 const std::string& UpperName(const TbTrParseNode* node) {
@@ -135,6 +144,9 @@ int LookupVariableType(const TbTrParseNode* table, const std::string& upperName,
 
 std::string MakeSetName(const std::string& name) {
     if (!name.empty() && name[0] == '$') return name;
+    // A macro argument as the name: the same name, made when the macro expands.
+    if (TheTablesCommand().InMacroBody() && !name.empty() && name[0] == '!')
+        return "!SUBSTR(!CONCAT('$', " + name + "), 1, 8)";
     std::string setName = "$" + name;
     if (setName.size() <= 8) return setName;
     std::vector<char> buffer(setName.begin(), setName.end());

@@ -16,6 +16,10 @@ bool IsOperatorNode(const TbTrParseNode* node);
 const std::string& NameAsWritten(const TbTrParseNode* node);
 const std::string& UpperName(const TbTrParseNode* node);
 
+// A variable as a CATEGORIES VAR= list names it (name as given): a macro argument that may
+// stand for several variables becomes a loop of the macro language that lists them.
+std::string CategoriesVariable(const std::string& name);
+
 // First node of the type in preorder, the subtree itself included; null when none.
 TbTrParseNode* FindNodeOfType(TbTrParseNode* subtree, int type);
 

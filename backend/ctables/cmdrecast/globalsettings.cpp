@@ -98,7 +98,7 @@ bool EmitSort(const TbTrParseNode* table, const TbTrParseNode* summaryDimension,
         QualifyCountKey(UpperName(variable), table, summaryDimension, firstMagnet, key);
         if (!out.IsEmpty()) out.AppendBreak();
         out.Append("/CATEGORIES VAR=");
-        out.Append(CtablesName(variable, table));
+        out.Append(CategoriesVariable(CtablesName(variable, table)));
         out.Append(" ORDER=");
         out.Append(order);
         out.Append(" KEY=");

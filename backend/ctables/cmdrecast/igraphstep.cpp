@@ -125,5 +125,9 @@ void HandleIgraphCommand(KOVATokenSequence& sequence, std::ostream& output, Comm
     WriteFramed(output, text, spec.getNotes());
     outcome.converted = true;
     outcome.replacement = std::move(text);
-    for (const std::string& note : spec.getNotes()) outcome.diagnostics.push_back(Uncommented(note));
+    // A chart's notes name no place of their own: they point at the command.
+    for (const std::string& note : spec.getNotes()) {
+        outcome.diagnostics.push_back(Uncommented(note));
+        outcome.notes.push_back({outcome.firstLine, 1, outcome.diagnostics.back()});
+    }
 }

@@ -192,6 +192,44 @@ bool HoldsEndDefine(const std::string& line) {
     return false;
 }
 
+bool OpensWithEndDefine(const std::string& line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] != '!') return false;
+    // HoldsEndDefine finds the word's first "!": here the line's first word must be it.
+    const std::string head = line.substr(first, line.find_first_of(" \t\r\n", first) - first);
+    return HoldsEndDefine(head) && head.find('!', 1) == std::string::npos;
+}
+
+int FindMacroHeaderEnd(const std::string& line, int& depth) {
+    LineWalk w(line);
+    while (*w.m_p != '\0') {
+        const char c = *w.m_p;
+        if (c == '"' || c == '\'') {
+            ++w.m_p;
+            while (*w.m_p != '\0' && *w.m_p != c && !IsLineEndByte(*w.m_p)) w.Step();
+            if (*w.m_p == c) ++w.m_p;
+        } else if (!w.SkipBlockComment()) {
+            if (c == '(') ++depth;
+            if (c == ')' && depth > 0 && --depth == 0) return static_cast<int>(w.m_p - w.m_text) + 1;
+            w.Step();
+        }
+    }
+    return -1;
+}
+
+bool OnlyCommentsFrom(const std::string& line, std::size_t index) {
+    if (index >= line.size()) return true;
+    const std::string rest = line.substr(index);
+    LineWalk w(rest);
+    for (;;) {
+        if (w.SkipBlockComment()) continue;
+        const char c = *w.m_p;
+        if (c == '\0') return true;
+        if (c != ' ' && c != '\t' && !IsLineEndByte(c)) return false;
+        ++w.m_p;
+    }
+}
+
 bool EndsInOpenBlockComment(const std::string& text) {
     std::size_t end = text.size();
     if (end > 0 && text[end - 1] == '\n') --end;

@@ -1,5 +1,6 @@
 // Line scans the command stream uses to delimit commands: where a command's
-// terminating period stands, and whether a line closes an inline data, program or GPL block.
+// terminating period stands, whether a line closes an inline data, program or GPL block, and
+// where a macro definition's argument list and body end.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +24,15 @@ bool IsBlockEndLine(const char* line, std::size_t size, const char* closing);
 
 // True when the line holds the word !ENDDEFINE (any letter case), which closes a macro body.
 bool HoldsEndDefine(const std::string& line);
+// True when the line's first word, blanks before it allowed, is !ENDDEFINE.
+bool OpensWithEndDefine(const std::string& line);
+
+// A DEFINE command's argument list: walks line (quotes and block comments hide parentheses)
+// with depth, the parentheses open so far, and returns the index just past the parenthesis
+// that closes the first one, or -1 when it is still open at the line's end.
+int FindMacroHeaderEnd(const std::string& line, int& depth);
+// True when the line holds only blanks, tabs, block comments and its line end from index on.
+bool OnlyCommentsFrom(const std::string& line, std::size_t index);
 
 // True when the last line of a command text ends inside a block comment (one that only its
 // line end closes): a period written after it would be comment text, not a terminator.

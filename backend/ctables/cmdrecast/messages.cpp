@@ -33,9 +33,11 @@ const char* const kHelp =
     "  --only KIND     convert only tables or only igraph commands; copy the others\n"
     "  --exclude PATTERN  leave out what a folder search finds whose relative path\n"
     "                  matches the shell pattern (* ? [...]); repeatable\n"
+    "  --strict        count a command converted with notes as not converted (exit status)\n"
     "  --diff          write no file; print a unified diff of what --keep-layout would change\n"
     "  --in-place      rewrite each file that changes, keeping its layout and permissions\n"
     "  --backup SUFFIX with --in-place: first keep the original as NAME+SUFFIX\n"
+    "  --break-links   with --in-place: also rewrite a file with other hard links\n"
     "  --color WHEN    colour the diff: never, always or auto (on a terminal; the default)\n"
     "  Exit status: 0 when everything converted, 1 when anything did not, 2 usage error.\n"
     "\n"
@@ -50,6 +52,8 @@ const char* const kErrorOpeningInput = "Error opening input file";
 const char* const kErrorOpeningOutput = "Error opening output file";
 const char* const kSameFile = "The output file is the input file; nothing was converted: ";
 const char* const kErrorWritingOutput = "Error writing output file";
+const char* const kCannotReplace = "cannot replace ";
+const char* const kFolderNotWritable = ": its folder cannot be written";
 const char* const kSyntaxConversionFailed = "Syntax conversion failed. See output file for details.";
 const char* const kTablesSucceeded = "Tables conversion was successful!\n";
 const char* const kTablesFailed = "Tables conversion failed!\n";
@@ -73,6 +77,26 @@ const char* const kUnknownSubcommand = "Unrecognized or obsolete subcommand %s h
 const char* const kObsoleteFormat = "Obsolete form of the FORMAT subcommand has been ignored.";
 const char* const kTotalAsCaseCount =
     "Total variable %s has become the number of cases (TOTALN) of %s.";
+const char* const kMacroArgumentInParentheses =
+    "Macro argument %s may stand for several variables: it is written in parentheses without a "
+    "measurement level, so that each variable keeps its own and the summary applies to all of them.";
+const char* const kMacroCommandKept =
+    "The %s command in this macro body is left as it is: it cannot be converted safely around %s.";
+const char* const kMacroCommentOpen = "/* ";
+const char* const kMacroCommentClose = " */";
+const char* const kTotalsMerged =
+    "Totals %s and %s of %s have become one total %s it: the label and the statistics of %s "
+    "are not shown.";
+const char* const kNestTotalOnOuter =
+    "Total %s of the nest %s > %s has become a total of %s, with the categories of %s under it.";
+const char* const kTotalBesideTotal = "Total %s stands next to total %s and is not shown.";
+const char* const kTotalAloneInDimension =
+    "Total %s was the whole %s dimension: that dimension and the total's label are not shown.";
+const char* const kTotalShowsTermStatistics =
+    "Total %s of %s shows the statistics asked for %s as well as its own.";
+const char* const kTotalsListFillsOther =
+    "Total %s of %s shows the TOTALS statistics of %s, which were asked for total %s.";
+const char* const kStatisticNotShown = "Statistic %s(%s) is not shown in the converted table.";
 }  // namespace msg
 
 namespace {
@@ -108,6 +132,18 @@ std::string FillPlaceholder(const char* format, const std::string& fill) {
     std::string text(format);
     std::string::size_type at = text.find("%s");
     if (at != std::string::npos) text.replace(at, 2, fill);
+    return text;
+}
+
+std::string FillPlaceholders(const char* format, std::initializer_list<std::string> fills) {
+    std::string text(format);
+    std::string::size_type from = 0;
+    for (const std::string& fill : fills) {
+        std::string::size_type at = text.find("%s", from);
+        if (at == std::string::npos) break;
+        text.replace(at, 2, fill);
+        from = at + fill.size();
+    }
     return text;
 }
 

@@ -1,6 +1,7 @@
 // Every text the converter shows its user, in one place.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "parseerror.h"
@@ -14,6 +15,9 @@ extern const char* const kErrorOpeningInput;
 extern const char* const kErrorOpeningOutput;
 extern const char* const kSameFile;
 extern const char* const kErrorWritingOutput;
+// An existing output whose folder takes no temporary file: kCannotReplace, the path, kFolderNotWritable.
+extern const char* const kCannotReplace;
+extern const char* const kFolderNotWritable;
 extern const char* const kSyntaxConversionFailed;
 extern const char* const kTablesSucceeded;
 extern const char* const kTablesFailed;
@@ -35,9 +39,40 @@ extern const char* const kTablesHeadline;
 extern const char* const kObsoleteSubcommand;
 extern const char* const kUnknownSubcommand;
 extern const char* const kObsoleteFormat;
-// Note of a conversion: a total's column became a statistic (the total, then the variable)
+// Notes of a conversion: where the converted table shows something other than the original
+// did. Each "%s" is filled in order, with names as written.
+// A total's column became a statistic (the total, then the variable).
 extern const char* const kTotalAsCaseCount;
+// Inside a macro body: a macro argument that may expand to several variables ("%s": as written)
+extern const char* const kMacroArgumentInParentheses;
+// Inside a macro body: a command left unconverted (the command's name, then the macro construct)
+extern const char* const kMacroCommandKept;
+// Inside a macro body every comment line of a framed block stands between these two, so that
+// it expands to nothing wherever it stands
+extern const char* const kMacroCommentOpen;
+extern const char* const kMacroCommentClose;
+// Two totals of one variable became one (the dropped total, the kept one, the variable,
+// "after" or "before", the dropped total).
+extern const char* const kTotalsMerged;
+// A total after or before a nest went to its outer variable (the total, the outer and the
+// next inner variable, the outer, the inner).
+extern const char* const kNestTotalOnOuter;
+// A total next to another total (the dropped total, the other).
+extern const char* const kTotalBesideTotal;
+// A total that was a whole dimension (the total, "row", "column" or "layer").
+extern const char* const kTotalAloneInDimension;
+// The total of a variable shows the variable's statistics too (the total, the variable, the
+// variable).
+extern const char* const kTotalShowsTermStatistics;
+// A total of another dimension shows a TOTALS list (its total, its variable, the variable
+// with the list, the total the list was asked for).
+extern const char* const kTotalsListFillsOther;
+// A statistic no cell takes (the function, its variable).
+extern const char* const kStatisticNotShown;
 }  // namespace msg
+
+// The format with each "%s" replaced by the next fill, in order.
+std::string FillPlaceholders(const char* format, std::initializer_list<std::string> fills);
 
 // Detail text of a TABLES error kind 1-12 with "%s" already filled; empty for other kinds.
 std::string TablesErrorDetail(int kind, const std::string& fill);

@@ -40,6 +40,17 @@ public:
         BlankLinesKept lines(m_output);
         m_output.write(text.data(), static_cast<std::streamsize>(text.size()));
     }
+    void MacroText(const std::string& text) override {
+        m_output.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    void NotedCommand(const std::string& note, const std::string& text, const std::string& trailing, int kind,
+                      bool asItStands) override {
+        m_output << note;
+        if (asItStands)
+            MacroText(text);
+        else
+            CopiedCommand(text, trailing, kind);
+    }
     std::ostream& BeginFramed() override { return m_output; }
     void EndFramed() override {}
     void Stopped(const std::string& headline, const std::string& detail) override {
@@ -67,6 +78,13 @@ public:
     }
     void VerbatimBlock(const std::string&) override {
         Copy(m_stream.TakeRaw(CommandStream::RawUpTo::kCommandEnd));
+    }
+    void MacroText(const std::string&) override { Copy(m_stream.TakeRaw(CommandStream::RawUpTo::kCommandEnd)); }
+    void NotedCommand(const std::string& note, const std::string&, const std::string&, int, bool) override {
+        Copy(m_stream.TakeRaw(CommandStream::RawUpTo::kCommandStart));
+        const std::string command = m_stream.TakeRaw(CommandStream::RawUpTo::kCommandEnd);
+        WriteLines(note, LineEndOf(command), true);
+        Copy(command);
     }
     std::ostream& BeginFramed() override {
         m_framed.str(std::string());

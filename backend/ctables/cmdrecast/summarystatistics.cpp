@@ -3,7 +3,9 @@
 
 #include "generatorerror.h"
 #include "generatorlookup.h"
+#include "generatornote.h"
 #include "internalcheck.h"
+#include "messages.h"
 
 namespace {
 
@@ -183,8 +185,11 @@ bool NamesVariable(const StatItem& item, const std::string& upperName) {
 // as the total and formatted as the count asked for it, after the variable's own statistics
 // for a following total and before them for a preceding one. A variable without statistics of
 // its own showed the mean, the default of a scale variable, and keeps it.
-void AddCaseCount(const TbTrParseNode* marker, const std::vector<StatItem>& items,
-                  const TbTrParseNode* table, OutputSequence& out) {
+// Returns the number of statistics out holds then; the items that name the total are written
+// through it.
+unsigned AddCaseCount(const TbTrParseNode* marker, const std::vector<StatItem>& items,
+                      const TbTrParseNode* table, unsigned written, std::vector<bool>& itemWritten,
+                      OutputSequence& out) {
     const TbTrParseNode* declaration = nullptr;
     LookupVariableType(table, UpperName(marker), &declaration);
     TBTR_CHECK(declaration != nullptr);
@@ -198,22 +203,29 @@ void AddCaseCount(const TbTrParseNode* marker, const std::vector<StatItem>& item
         label != nullptr ? NameAsWritten(label) : "\"" + UpperName(declaration) + "\"";
     text.erase(text.find_last_not_of(" \t\r\n") + 1);
     statistic.Append(text);
-    for (const StatItem& item : items) {
+    bool formatted = false;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!NamesVariable(items[i], UpperName(declaration))) continue;
+        itemWritten[i] = true;
         const TbTrParseNode* format =
-            item.argument != nullptr ? item.argument->GetChild(1) : nullptr;
-        if (format == nullptr || !NamesVariable(item, UpperName(declaration))) continue;
+            items[i].argument != nullptr ? items[i].argument->GetChild(1) : nullptr;
+        if (format == nullptr || formatted) continue;
         statistic.Append(",");
         statistic.Append(UpperName(format));
-        break;
+        formatted = true;
     }
     GlueIfFits(statistic);
-    if (out.IsEmpty()) out.Append("MEAN");
+    if (out.IsEmpty()) {
+        out.Append("MEAN");
+        written = 1;
+    }
     if (marker->GetNodeType() == TBI_FTOTALVAR) {
         AppendItem(out, statistic);
-        return;
+        return written + 1;
     }
     AppendItem(statistic, out);
     out = std::move(statistic);
+    return written + 1;
 }
 
 }  // namespace
@@ -248,7 +260,7 @@ unsigned PercentBases(const TbTrParseNode* term, int summaryDim, const TbTrParse
 }
 
 bool EmitStatistics(const TbTrParseNode* magnet, const TbTrParseNode* table, int summaryDim,
-                    const TbTrParseNode* otherDimensions, OutputSequence& out) {
+                    const TbTrParseNode* otherDimensions, TableFacts& facts, OutputSequence& out) {
     out.Clear();
     const TbTrParseNode* parent = magnet->GetParent();
     const TbTrParseNode* term =
@@ -264,8 +276,14 @@ bool EmitStatistics(const TbTrParseNode* magnet, const TbTrParseNode* table, int
     const TbTrParseNode* marker = UsedTotalMarker(variables, types, items);
     std::string totalName = marker != nullptr ? UpperName(marker) : std::string();
     OutputSequence totals;
+    facts.itemWritten.resize(items.size(), false);
+    // How many statistics a cell of the term, and one of its total, shows; whether the total
+    // got statistics asked by name for the term's own variables.
+    unsigned termCount = 0, totalCount = 0;
+    bool totalSharesTerm = false;
 
-    for (const StatItem& item : items) {
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const StatItem& item = items[index];
         const TbTrParseNode* function = item.function;
         const TbTrParseNode* nameNode = function->GetChild(1);
         FunctionInfo info = LookupFunction(UpperName(nameNode), hasResponseSet, table);
@@ -322,22 +340,43 @@ bool EmitStatistics(const TbTrParseNode* magnet, const TbTrParseNode* table, int
                 statistic.Append(UpperName(format));
             }
             GlueIfFits(statistic);
-            if (toTerm) AppendItem(out, statistic);
-            if (toTotal) AppendItem(totals, statistic);
+            if (toTerm) {
+                AppendItem(out, statistic);
+                ++termCount;
+            }
+            if (toTotal) {
+                AppendItem(totals, statistic);
+                ++totalCount;
+            }
         } while (bases != 0);
+        facts.itemWritten[index] = true;
+        // A function without argument applied to the total in the original as well.
+        totalSharesTerm = totalSharesTerm || (toTerm && toTotal && argumentVariable != nullptr);
     }
 
     int magnetType = LookupVariableType(table, UpperName(magnet));
     if (magnetType == TB_OBSERVATION && magnet->GetChild(1) != nullptr)
-        AddCaseCount(magnet->GetChild(1), items, table, out);
+        termCount =
+            AddCaseCount(magnet->GetChild(1), items, table, termCount, facts.itemWritten, out);
     if (out.IsEmpty() && IsResponseSetType(magnetType)) {
         out.Append("RESPONSES");
+        termCount = 1;
         if (marker != nullptr) {
             if (!totals.IsEmpty()) totals.Append(",");
             totals.Append("RESPONSES");
+            ++totalCount;
         }
     }
+    facts.severalInACell = facts.severalInACell || termCount > 1 || totalCount > 1;
+    if (marker != nullptr && totalSharesTerm) {
+        // The original showed a total only the statistics asked for it by name.
+        const TbTrParseNode* owner = marker->GetParent();
+        RecordGenerationNote(marker, FillPlaceholders(msg::kTotalShowsTermStatistics,
+                                                      {NameAsWritten(marker), NameAsWritten(owner),
+                                                       NameAsWritten(owner)}));
+    }
     if (!totals.IsEmpty()) {
+        facts.totalsLists.push_back({NameAsWritten(magnet), NameAsWritten(marker), totalName});
         OutputSequence group;
         group.Append("TOTALS");
         group.Append("[");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "outputsequence.h"
+#include "tablefacts.h"
 #include "tbtrparsenode.h"
 
 // What a TABLES summary function becomes. An empty name: the function is unknown.
@@ -40,7 +41,8 @@ enum PercentBase { kRowPercent = 1, kColumnPercent = 2, kLayerPercent = 4, TBTR_
 unsigned PercentBases(const TbTrParseNode* term, int summaryDim, const TbTrParseNode* baseList,
                       const TbTrParseNode* otherDimensions);
 
-// The contents of the statistics bracket of magnet (empty when nothing applies). False, with
-// the error recorded, when the table group names an unknown function.
+// The contents of the statistics bracket of magnet (empty when nothing applies), noting in
+// facts what its cells hold. False, with the error recorded, when the table group names an
+// unknown function.
 bool EmitStatistics(const TbTrParseNode* magnet, const TbTrParseNode* table, int summaryDim,
-                    const TbTrParseNode* otherDimensions, OutputSequence& out);
+                    const TbTrParseNode* otherDimensions, TableFacts& facts, OutputSequence& out);

@@ -37,6 +37,15 @@ void HandleTablesCommand(std::ostream& output, std::unique_ptr<KOVATokenSequence
             WriteErrorLine(output, warning);
             outcome.diagnostics.push_back(warning);
         }
+        // The generator's notes follow the parser's warnings, as they were made.
+        for (const TbTrNote& note : command.GetNotes()) {
+            WriteErrorLine(output, note.text);
+            outcome.diagnostics.push_back(note.text);
+            if (note.line > 0)
+                outcome.notes.push_back({note.line + lineOffset, note.column + 1, note.text});
+            else
+                outcome.notes.push_back({lineOffset + 1, 1, note.text});
+        }
         WriteCommandText(output, text, 0);
         outcome.replacement = AsWritten(text);
     } else {

@@ -1,6 +1,9 @@
-// Lifecycle, error record and warnings of the TABLES command object. The token feed
+// Lifecycle, error record, warnings and notes of the TABLES command object. The token feed
 // itself is in tbtryylex.cpp.
 #include "tbtrtablescommand.h"
+
+#include <algorithm>
+#include <utility>
 
 void TbTrTablesCommand::SetTokenSequence(std::unique_ptr<KOVATokenSequence> sequence) {
     m_pParseTree.reset();
@@ -14,6 +17,7 @@ void TbTrTablesCommand::SetTokenSequence(std::unique_ptr<KOVATokenSequence> sequ
     m_lookahead = m_syntaxErrorAt = {0, 0, 0, 0};
     m_syntaxError = false;
     m_warnings.clear();
+    m_notes.clear();
 }
 
 void TbTrTablesCommand::SetParseTree(std::unique_ptr<TbTrParseNode> root) {
@@ -37,7 +41,23 @@ int TbTrTablesCommand::GetError(int& firstLine, int& firstColumn, int& code,
     return m_errorKind;
 }
 
+void TbTrTablesCommand::SetMacroWords(bool inMacroBody, std::vector<std::string> singleTokenWords) {
+    m_inMacroBody = inMacroBody;
+    m_singleTokenWords = std::move(singleTokenWords);
+}
+
+bool TbTrTablesCommand::MayStandForSeveral(const std::string& upperName) const {
+    if (!m_inMacroBody || upperName.empty() || upperName[0] != '!') return false;
+    return std::find(m_singleTokenWords.begin(), m_singleTokenWords.end(), upperName) == m_singleTokenWords.end();
+}
+
 void TbTrTablesCommand::AddWarning(const std::string& text) { m_warnings.push_back(text); }
+
+void TbTrTablesCommand::AddNote(int line, int column, const std::string& text) {
+    for (const TbTrNote& note : m_notes)
+        if (note.text == text) return;
+    m_notes.push_back({line, column, text});
+}
 
 std::string TbTrTablesCommand::LastWarning() const {
     return m_warnings.empty() ? std::string() : m_warnings.back();

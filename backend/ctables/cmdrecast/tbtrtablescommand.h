@@ -17,6 +17,14 @@ struct TbTrLocation {
     int last_column;
 };
 
+// A note of the CTABLES generation: where the converted table shows something other than the
+// original did, at the line (from 1, within the command) and column (from 0) it concerns.
+struct TbTrNote {
+    int line = 0;
+    int column = 0;
+    std::string text;
+};
+
 class TbTrTablesCommand {
 public:
     TbTrTablesCommand() = default;
@@ -24,7 +32,7 @@ public:
     TbTrTablesCommand& operator=(const TbTrTablesCommand&) = delete;
 
     // Starts a new command (null: idle). Releases the previous sequence and tree and
-    // clears the scan state, the error record and the warnings.
+    // clears the scan state, the error record, the warnings and the notes.
     void SetTokenSequence(std::unique_ptr<KOVATokenSequence> sequence);
 
     // The token feed: the next grammar code with its token (code 0, no token at the end).
@@ -57,10 +65,23 @@ public:
         return m_syntaxError;
     }
 
+    // A command of a macro body: its "!" words are macro arguments or calls that stand for
+    // variables (for the literals of TITLE, CAPTION and CORNER); those listed (upper-cased)
+    // expand to one token each. Kept from command to command until set again.
+    void SetMacroWords(bool inMacroBody, std::vector<std::string> singleTokenWords);
+    bool InMacroBody() const { return m_inMacroBody; }
+    // True for a "!" word of a macro body that may expand to several tokens.
+    bool MayStandForSeveral(const std::string& upperName) const;
+
     void AddWarning(const std::string& text);
     // A copy of the last warning; empty when there is none.
     std::string LastWarning() const;
     const std::vector<std::string>& GetWarnings() const { return m_warnings; }
+
+    // A note that is already there (the same text) is not added again: an expanded term may
+    // meet the same difference several times.
+    void AddNote(int line, int column, const std::string& text);
+    const std::vector<TbTrNote>& GetNotes() const { return m_notes; }
 
 private:
     bool Advance();
@@ -89,6 +110,9 @@ private:
     TbTrLocation m_syntaxErrorAt = {0, 0, 0, 0};
     bool m_syntaxError = false;
     std::vector<std::string> m_warnings;
+    bool m_inMacroBody = false;
+    std::vector<std::string> m_singleTokenWords;
+    std::vector<TbTrNote> m_notes;
 };
 
 // The TABLES command object of the calling thread.

@@ -62,6 +62,11 @@ int TbTrTablesCommand::ClassifyWord() {
         if (keyword == TB_MISSING) return TB_MISSINGSUBCOM;
         return keyword != 0 ? keyword : TB_UNKNOWNSUBCOM;
     }
+    // In a macro body a "!" word is an argument or a call, expanded before the command runs.
+    if (m_inMacroBody && m_pTokSeq->Compare("!", 1) == 0) {
+        const bool literal = m_subcommand == TB_TITLE || m_subcommand == TB_CAPTION || m_subcommand == TB_CORNER;
+        return literal ? SP_SLITERAL : SP_VARNAME;
+    }
     if (keyword != 0) {
         switch (m_subcommand) {
         case TB_AUTOLABEL: case TB_BASE: case TB_GBASE: case TB_MISSINGSUBCOM: case TB_FORMAT:
@@ -135,6 +140,14 @@ int TbTrTablesCommand::Classify(std::unique_ptr<KOVAToken>& token) {
         case kColon: code = SP_COLON; break;
         default: code = SP_OTHEROP; break;
         }
+    }
+    if (code == SP_SLITERAL && type == kString) {
+        // A macro argument standing for a title: a literal that is written as it stands.
+        const char* text = nullptr;
+        int length = 0;
+        m_pTokSeq->GetSourceText(text, length);
+        token = std::make_unique<KOVALiteralToken>(text, text + length, m_pTokSeq->GetLine(), m_pTokSeq->GetColumn(),
+                                                   std::string(text, static_cast<std::size_t>(length)));
     }
     if (!token) token = m_pTokSeq->CloneCurrent();
 

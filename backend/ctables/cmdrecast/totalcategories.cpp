@@ -5,11 +5,11 @@
 
 #include "generatorerror.h"
 #include "generatorlookup.h"
+#include "generatornote.h"
 #include "internalcheck.h"
 #include "messages.h"
 #include "summarystatistics.h"
 #include "tableexpression.h"
-#include "tbtrtablescommand.h"
 
 namespace {
 
@@ -57,11 +57,46 @@ bool AssociateVariable(TbTrParseNode* variable, TotalsTable& totals, const TbTrP
     std::string key = UpperName(variable);
     if (IsResponseSetType(type)) key = MakeSetName(key);
     auto entry = totals.find(key);
-    if (!following && entry != totals.end() && entry->second != nullptr &&
-        IsFollowing(entry->second))
-        return true;
+    const TbTrParseNode* earlier = entry != totals.end() ? entry->second : nullptr;
+    // A variable has one total category in CTABLES: a second total of it is folded in.
+    const bool keepEarlier = !following && earlier != nullptr && IsFollowing(earlier);
+    if (earlier != nullptr && earlier != declaration) {
+        const TbTrParseNode* kept = keepEarlier ? earlier : declaration;
+        const TbTrParseNode* dropped = keepEarlier ? declaration : earlier;
+        RecordGenerationNote(
+            reference,
+            FillPlaceholders(msg::kTotalsMerged,
+                             {NameAsWritten(dropped), NameAsWritten(kept), NameAsWritten(variable),
+                              IsFollowing(kept) ? "after" : "before", NameAsWritten(dropped)}));
+    }
+    if (keepEarlier) return true;
     totals[key] = declaration;
     return true;
+}
+
+const TbTrParseNode* FirstVariable(const TbTrParseNode* node) {
+    while (IsOperatorNode(node)) node = node->GetChild(0);
+    return node;
+}
+
+// A total standing beside a nest totals the nest's outer variable (for a scale one, the next
+// variable in): the categories nested under that variable are then repeated under its total,
+// where the original showed one total.
+void NoteNestTotal(const TbTrParseNode* nest, bool scaleOuter, const TbTrParseNode* reference) {
+    std::uint32_t outerAt = scaleOuter ? 1 : 0;
+    const TbTrParseNode* outer = nest->GetChild(outerAt);
+    const TbTrParseNode* inner = nullptr;
+    if (outerAt + 1 < nest->GetChildCount())
+        inner = nest->GetChild(outerAt + 1);
+    else if (outer->GetNodeType() == SP_GREATERTHAN)
+        inner = outer->GetChild(1);
+    if (inner == nullptr || outer->GetNodeType() == SP_PLUS) return;
+    outer = FirstVariable(outer);
+    inner = FirstVariable(inner);
+    RecordGenerationNote(reference, FillPlaceholders(msg::kNestTotalOnOuter,
+                                                     {NameAsWritten(reference),
+                                                      NameAsWritten(outer), NameAsWritten(inner),
+                                                      NameAsWritten(outer), NameAsWritten(inner)}));
 }
 
 bool UnderNest(const TbTrParseNode* node) {
@@ -98,8 +133,9 @@ bool MarkCaseCount(TbTrParseNode* variable, const TbTrParseNode* reference,
     std::unique_ptr<TbTrParseNode> copy = reference->Clone();
     copy->SetNodeType(IsFollowing(declaration) ? TBI_FTOTALVAR : TBI_PTOTALVAR);
     variable->ReplaceChild(1, std::move(copy));
-    std::string note = FillPlaceholder(msg::kTotalAsCaseCount, NameAsWritten(reference));
-    TheTablesCommand().AddWarning(FillPlaceholder(note.c_str(), NameAsWritten(variable)));
+    RecordGenerationNote(reference,
+                         FillPlaceholders(msg::kTotalAsCaseCount,
+                                          {NameAsWritten(reference), NameAsWritten(variable)}));
     return true;
 }
 
@@ -134,6 +170,10 @@ bool ProcessDimensionTotals(TbTrParseNode* table, unsigned d, TotalsTable& total
         if (reference == nullptr) return true;
         TbTrParseNode* parent = reference->GetParent();
         if (parent->GetNodeType() == TB_TABLE) {
+            static const char* const kDimensionNames[] = {"row", "column", "layer"};
+            RecordGenerationNote(reference,
+                                 FillPlaceholders(msg::kTotalAloneInDimension,
+                                                  {NameAsWritten(reference), kDimensionNames[d]}));
             RemoveNode(reference);
             continue;
         }
@@ -161,9 +201,16 @@ bool ProcessDimensionTotals(TbTrParseNode* table, unsigned d, TotalsTable& total
                     return Fail(kStacksWithScale, reference);
             } else if (!AssociateTotal(nest->GetChild(1), totals, reference, declaration, table)) {
                 return false;
+            } else {
+                NoteNestTotal(nest, true, reference);
             }
-        } else if (!IsTotalType(type)) {
+        } else if (IsTotalType(type)) {
+            RecordGenerationNote(
+                reference, FillPlaceholders(msg::kTotalBesideTotal,
+                                            {NameAsWritten(reference), NameAsWritten(variable)}));
+        } else {
             if (!AssociateTotal(variable, totals, reference, declaration, table)) return false;
+            if (nest != nullptr) NoteNestTotal(nest, false, reference);
         }
         RemoveNode(reference);
     }
@@ -189,10 +236,10 @@ bool EmitTotalCategories(TotalsTable& totals, OutputSequence& out) {
         if (declaration == nullptr) continue;
         if (!out.IsEmpty()) out.AppendBreak();
         out.Append("/CATEGORIES VAR=");
-        out.Append(entry->first);
+        out.Append(CategoriesVariable(entry->first));
         for (auto later = std::next(entry); later != totals.end(); ++later) {
             if (later->second != declaration) continue;
-            out.Append(later->first, true);
+            out.Append(CategoriesVariable(later->first), true);
             later->second = nullptr;
         }
         out.Append(" TOTAL=YES");

@@ -1,16 +1,31 @@
 // The backup is written before the file is touched, and never over an existing file, so an
-// earlier backup (perhaps the only copy of the real original) is never lost.
+// earlier backup (perhaps the only copy of the real original) is never lost; one that already
+// holds the original, as a run interrupted after its backup leaves, serves as it is.
 #include "inplacefile.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
-#include "atomicfile/atomicfile.h"
 #include "hostcompat/filenames.h"
+#include "outputfailure.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// What a file left as it is gets as its reason (after "PATH: ").
+const char* const kIsLink = "is a symbolic link; not rewritten in place";
+const char* const kLinkedFolder = "is reached through the symbolic link ";
+const char* const kNotRewrittenInPlace = "; not rewritten in place";
+const char* const kHasLinks = "has ";
+const char* const kHardLinks = " hard links; not rewritten in place (--break-links would split them)";
+const char* const kChanged = "changed since it was read; not rewritten";
+const char* const kBackup = "backup ";
+const char* const kBackupTaken = " already exists; not rewritten";
+const char* const kCannotWriteBackup = "cannot write backup ";
 
 std::string Reason(int error) { return std::generic_category().message(error); }
 
@@ -25,30 +40,56 @@ std::string LinkedFolder(const fs::path& path) {
     return std::string();
 }
 
+// True when backup is a regular file (not a link) holding exactly original.
+bool HoldsOriginal(const std::string& backup, const std::string& original) {
+    std::error_code ec;
+    const fs::path name = hostcompat::SystemPath(backup);
+    if (!fs::is_regular_file(fs::symlink_status(name, ec))) return false;
+    const std::uintmax_t size = fs::file_size(name, ec);
+    if (ec || size != original.size()) return false;
+    std::ifstream in(name, std::ios::binary);
+    const std::string held((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return !in.bad() && held == original;
+}
+
 }  // namespace
 
-std::string RewriteInPlace(const std::string& path, const std::string& original, const std::string& bytes,
-                           const std::string& backupSuffix) {
+std::string RewriteInPlace(const std::string& path, const atomicfile::FileIdentity& read, const std::string& original,
+                           const std::string& bytes, const InPlaceRules& rules) {
     std::error_code ec;
     const fs::path file = hostcompat::SystemPath(path);
     const fs::file_status link = fs::symlink_status(file, ec);
     if (ec) return "cannot be read: " + ec.message();
     // Replacing the link by a file would cut it from the file it names; writing through it
     // would change a file outside the tree.
-    if (fs::is_symlink(link)) return "is a symbolic link; not rewritten in place";
+    if (fs::is_symlink(link)) return kIsLink;
     const std::string folder = LinkedFolder(file);
-    if (!folder.empty()) return "is reached through the symbolic link " + folder + "; not rewritten in place";
-    if (!backupSuffix.empty()) {
-        const std::string backup = path + backupSuffix;
+    if (!folder.empty()) return kLinkedFolder + folder + kNotRewrittenInPlace;
+    atomicfile::FileIdentity now;
+    if (atomicfile::IdentityOf(path, now) != 0 || !now.SameVersion(read)) return kChanged;
+    // The new file would take this name only: the other names would keep the old content.
+    if (now.links > 1 && !rules.breakLinks) return kHasLinks + std::to_string(now.links) + kHardLinks;
+
+    bool backupMade = false;
+    const std::string backup = path + rules.backupSuffix;
+    if (!rules.backupSuffix.empty()) {
         int error = 0;
         atomicfile::Result result = atomicfile::WriteWholeFile(backup, original, atomicfile::Mode::NoReplace, &error);
-        if (result == atomicfile::Result::Exists) return "backup " + backup + " already exists; not rewritten";
-        if (result != atomicfile::Result::Done) return "cannot write backup " + backup + ": " + Reason(error);
-        const fs::perms perms = fs::status(file, ec).permissions();
-        if (!ec) fs::permissions(hostcompat::SystemPath(backup), perms, ec);  // best effort: the backup stays readable anyway
+        if (result == atomicfile::Result::Exists) {
+            if (!HoldsOriginal(backup, original)) return kBackup + backup + kBackupTaken;
+        } else if (result != atomicfile::Result::Done) {
+            return kCannotWriteBackup + backup + ": " + Reason(error);
+        } else {
+            backupMade = true;
+            const fs::perms perms = fs::status(file, ec).permissions();
+            if (!ec) fs::permissions(hostcompat::SystemPath(backup), perms, ec);  // best effort: the backup stays readable anyway
+        }
     }
     int error = 0;
-    if (atomicfile::WriteWholeFile(path, bytes, atomicfile::Mode::Replace, &error) != atomicfile::Result::Done)
-        return "cannot write " + path + ": " + Reason(error);
-    return std::string();
+    const atomicfile::Result result = atomicfile::WriteWholeFile(path, bytes, atomicfile::Mode::Replace, &error, &read);
+    if (result == atomicfile::Result::Done) return std::string();
+    // A file left as it was needs no backup of this run.
+    if (backupMade) fs::remove(hostcompat::SystemPath(backup), ec);
+    if (result == atomicfile::Result::Changed) return kChanged;
+    return OutputFailure(path, result, error);
 }

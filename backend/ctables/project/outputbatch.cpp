@@ -4,18 +4,18 @@
 
 #include <cstdio>
 #include <string>
-#include <system_error>
 
 #include "atomicfile/durablebatch.h"
+#include "outputfailure.h"
 
 namespace {
 
 constexpr std::size_t kMaxFiles = 256;
 constexpr long long kMaxBytes = 64ll << 20;
 
-void Fail(FileReport& file, int error) {
+void Fail(FileReport& file, atomicfile::Result result, int error) {
     file.status = FileStatus::kError;
-    file.error = "cannot write " + file.output + ": " + std::generic_category().message(error);
+    file.error = OutputFailure(file.output, result, error);
 }
 
 }  // namespace
@@ -42,9 +42,9 @@ void OutputBatch::Flush() {
         if (output == nullptr) continue;
         if (syncError != 0) {
             output->Abandon();
-            Fail(m_files[i], syncError);
-        } else if (output->Install() != atomicfile::Result::Done) {
-            Fail(m_files[i], output->Error());
+            Fail(m_files[i], atomicfile::Result::CannotWrite, syncError);
+        } else if (const atomicfile::Result result = output->Install(); result != atomicfile::Result::Done) {
+            Fail(m_files[i], result, output->Error());
         } else {
             const std::string& output = m_files[i].output;
             const std::size_t slash = output.find_last_of("/\\");

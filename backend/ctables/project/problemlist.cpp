@@ -65,7 +65,18 @@ std::string FailingWord(const CommandOutcome& command) {
 std::vector<Problem> ProblemsOf(const FileReport& file) {
     std::vector<Problem> problems;
     for (const CommandOutcome& command : file.record.commands) {
-        if (command.converted) continue;
+        if (command.converted) {
+            for (const CommandNote& note : command.notes) {
+                Problem problem;
+                problem.line = note.line;
+                problem.column = note.column;
+                problem.code = CodeOfDiagnostic(note.text);
+                problem.message = "note: " + note.text;
+                problem.note = true;
+                problems.push_back(std::move(problem));
+            }
+            continue;
+        }
         Problem problem;
         problem.line = command.problemLine;
         problem.column = command.problemColumn;

@@ -15,6 +15,7 @@
 #include "converter.h"
 #include "hostcompat/filenames.h"
 #include "inplacefile.h"
+#include "outputfailure.h"
 #include "samefile.h"
 #include "unifieddiff.h"
 
@@ -37,11 +38,14 @@ FileReport Failed(FileReport report, const std::string& reason) {
 
 std::string SystemReason(int error) { return std::generic_category().message(error); }
 
-// Diff and in-place modes: the layout-keeping output in memory, compared with the input.
-FileReport CompareWithInput(FileReport report, std::ifstream& input, const FileJob& job) {
+// Diff and in-place modes: the layout-keeping output in memory, compared with the input, which
+// is closed first (Windows replaces no file that is open). version: the input's before it was read.
+FileReport CompareWithInput(FileReport report, std::ifstream& input, const atomicfile::FileIdentity& version,
+                            const FileJob& job) {
     std::ostringstream read;
     read << input.rdbuf();
     if (input.bad()) return Failed(std::move(report), "cannot be read: read error");
+    input.close();
     const std::string original = read.str();
     std::istringstream source(original);
     std::ostringstream converted;
@@ -60,7 +64,10 @@ FileReport CompareWithInput(FileReport report, std::ifstream& input, const FileJ
     } else if (report.record.stopped) {
         report.changed = false;  // left as it is: its rest was not converted
     } else {
-        std::string reason = RewriteInPlace(report.input, original, bytes, job.backupSuffix);
+        InPlaceRules rules;
+        rules.backupSuffix = job.backupSuffix;
+        rules.breakLinks = job.breakLinks;
+        std::string reason = RewriteInPlace(report.input, version, original, bytes, rules);
         if (!reason.empty()) {
             report.changed = false;
             return Failed(std::move(report), reason);
@@ -84,11 +91,17 @@ FileReport ConvertProjectFile(const PlannedFile& planned, const FileJob& job,
     if (const int error = hostcompat::KindOfName(planned.input, kind))
         return Failed(std::move(report), "cannot be read: " + SystemReason(error));
     if (kind != hostcompat::NameKind::File) return Failed(std::move(report), "cannot be read: not a regular file");
+    // Taken before the file is opened, so that a change while it is read shows too.
+    atomicfile::FileIdentity version;
+    if (job.mode == OutputMode::kInPlace) {
+        if (const int error = atomicfile::IdentityOf(planned.input, version))
+            return Failed(std::move(report), "cannot be read: " + SystemReason(error));
+    }
     std::ifstream input(hostcompat::SystemPath(planned.input), std::ios::in | std::ios::binary);
     if (!input) return Failed(std::move(report), "cannot be read: " + SystemReason(errno));
 
     if (job.mode == OutputMode::kDiff || job.mode == OutputMode::kInPlace)
-        return CompareWithInput(std::move(report), input, job);
+        return CompareWithInput(std::move(report), input, version, job);
     ConvertOptions options;
     options.batch = job.batch;
     options.keepLayout = job.keepLayout;
@@ -115,8 +128,9 @@ FileReport ConvertProjectFile(const PlannedFile& planned, const FileJob& job,
             return Failed(std::move(report), "output " + planned.output + " is the input file; not converted");
         auto output = std::make_unique<atomicfile::AtomicFile>();
         atomicfile::AtomicFile& file = *output;
-        if (file.Open(planned.output, atomicfile::Mode::Replace, !job.keepLayout) != atomicfile::Result::Done)
-            return Failed(std::move(report), "cannot write " + planned.output + ": " + SystemReason(file.Error()));
+        const atomicfile::Result opened = file.Open(planned.output, atomicfile::Mode::Replace, !job.keepLayout);
+        if (opened != atomicfile::Result::Done)
+            return Failed(std::move(report), OutputFailure(planned.output, opened, file.Error()));
         bool written = false;
         report.record = ConvertToFile(input, file.File(), options, written);
         if (!written) {

@@ -17,6 +17,7 @@ struct FileJob {
     std::string backupSuffix;  // kInPlace
     bool convertTables = true;  // --only leaves one kind as it is
     bool convertIgraph = true;
+    bool breakLinks = false;   // kInPlace: rewrite a file with other hard links too
 };
 
 // Converts planned.input under the given rules. kConvert writes planned.output; kCheck discards

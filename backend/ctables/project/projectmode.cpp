@@ -111,6 +111,7 @@ int RunProject(int argc, char** argv) {
     job.backupSuffix = options.backupSuffix;
     job.convertTables = options.only != "igraph";
     job.convertIgraph = options.only != "tables";
+    job.breakLinks = options.breakLinks;
     // Only converted outputs are staged for a batch flush; the other modes write nothing or
     // rewrite in place one by one.
     const bool staging = options.mode == OutputMode::kConvert;
@@ -130,7 +131,7 @@ int RunProject(int argc, char** argv) {
 
     OutputBatch outputs([&](FileReport& file) {
         AddToSummary(report.summary, file);
-        if (!options.quiet && ProblemCount(file) > 0) {
+        if (!options.quiet && ProblemCount(file) + WithNotesCount(file) > 0) {
             progress.Clear();
             std::ostringstream lines;
             WriteProblemLines(lines, file);
@@ -192,9 +193,10 @@ int RunProject(int argc, char** argv) {
 
     WriteSummaryLine(console, report.summary);
     console.flush();
-    int status = ProjectStatus(report.summary);
+    int status = ProjectStatus(report.summary, options.strict);
     if (json && !json->Finish(report)) {
-        WriteLines(std::cerr, "cmdrecast: cannot write the report " + options.reportPath + "\n");
+        const std::string& refusal = json->Refusal();
+        WriteLines(std::cerr, "cmdrecast: " + (refusal.empty() ? "cannot write the report " + options.reportPath : refusal) + "\n");
         status = 1;
     }
     if (sarif && !sarif->Finish()) {
@@ -202,7 +204,8 @@ int RunProject(int argc, char** argv) {
         status = 1;
     }
     if (page && !page->Finish(BuildReportJson(report))) {
-        WriteLines(std::cerr, "cmdrecast: cannot write the review page " + options.htmlPath + "\n");
+        const std::string& refusal = page->Refusal();
+        WriteLines(std::cerr, "cmdrecast: " + (refusal.empty() ? "cannot write the review page " + options.htmlPath : refusal) + "\n");
         status = 1;
     }
     return status;

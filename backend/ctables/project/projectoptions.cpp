@@ -27,12 +27,12 @@ bool ParseJobs(const std::string& text, unsigned& jobs) {
 bool IsProjectCommandLine(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--output-dir" || arg == "--check" || arg == "--diff" || arg == "--in-place" ||
+        if (arg == "--output-dir" || arg == "--check" || arg == "--diff" || arg == "--in-place" || arg == "--break-links" ||
             arg == "--backup" || StartsWith(arg, "--backup=") || arg == "--color" || StartsWith(arg, "--color=") ||
             arg == "-j" || arg == "--jobs" ||
-            arg == "--report" || arg == "--html" || arg == "-q" || arg == "--quiet" || StartsWith(arg, "--output-dir=") ||
-            arg == "--only" || StartsWith(arg, "--only=") || arg == "--exclude" || StartsWith(arg, "--exclude=") ||
-            arg == "--sarif" || StartsWith(arg, "--sarif=") ||
+            arg == "--report" || arg == "--html" || arg == "-q" || arg == "--quiet" || arg == "--strict" ||
+            StartsWith(arg, "--output-dir=") || arg == "--only" || StartsWith(arg, "--only=") || arg == "--exclude" ||
+            StartsWith(arg, "--exclude=") || arg == "--sarif" || StartsWith(arg, "--sarif=") ||
             StartsWith(arg, "--jobs=") || StartsWith(arg, "--report=") || StartsWith(arg, "--html=") || IsJobsWithCount(arg))
             return true;
     }
@@ -78,6 +78,8 @@ bool ParseProjectOptions(const std::vector<std::string>& args, ProjectOptions& o
             diff = true;
         } else if (arg == "--in-place") {
             inPlace = true;
+        } else if (arg == "--break-links") {
+            options.breakLinks = true;
         } else if (arg == "--backup" || StartsWith(arg, "--backup=")) {
             if (!value("--backup", text)) return false;
             if (text.empty()) {
@@ -100,6 +102,8 @@ bool ParseProjectOptions(const std::vector<std::string>& args, ProjectOptions& o
             }
         } else if (arg == "-q" || arg == "--quiet") {
             options.quiet = true;
+        } else if (arg == "--strict") {
+            options.strict = true;
         } else if (arg == "--output-dir" || StartsWith(arg, "--output-dir=")) {
             if (!value("--output-dir", text)) return false;
             if (text.empty()) {
@@ -178,6 +182,10 @@ bool ParseProjectOptions(const std::vector<std::string>& args, ProjectOptions& o
         error = "--backup needs --in-place";
         return false;
     }
+    if (options.breakLinks && !inPlace) {
+        error = "--break-links needs --in-place";
+        return false;
+    }
     if (diff && options.reportPath == "-") {
         error = "--diff and --report - both write to standard output";
         return false;
@@ -205,6 +213,7 @@ const char* ProjectUsage() {
            "  -b, /b              batch rules (default: interactive rules)\n"
            "  --keep-layout       change only the converted commands; every other byte stays\n"
            "  --backup SUFFIX     with --in-place: first keep the original as NAME+SUFFIX\n"
+           "  --break-links       with --in-place: also rewrite a file with other hard links\n"
            "  --color WHEN        colour the diff: never, always, auto (on a terminal; default)\n"
            "  -j N, --jobs N      files converted at once (default: the number of processors)\n"
            "  --report FILE       also write the report as JSON (FILE \"-\": standard output)\n"
@@ -214,6 +223,7 @@ const char* ProjectUsage() {
            "  --exclude PATTERN   leave out what a folder search finds whose relative path matches\n"
            "                      the shell pattern (* ? [...]; repeatable)\n"
            "  -q, --quiet         only the summary line, no problem lines\n"
+           "  --strict            exit status 1 also when a command converted with notes\n"
            "A PATH is a file, or a folder searched for files ending in .sps in any letter case.\n"
            "cmdrecast --explain CODE tells what a problem line's code means and what to write instead.\n";
 }

@@ -20,6 +20,7 @@ struct ProjectOptions {
     bool check = false;          // convert in memory only (mode kCheck)
     bool keepLayout = false;     // given, or implied by --diff and --in-place
     std::string backupSuffix;    // --in-place: keep the original as NAME+SUFFIX first
+    bool breakLinks = false;     // --in-place: also rewrite a file with other hard links
     ColourChoice colour = ColourChoice::kAuto;  // of the diff
     std::string outputDir;       // mode kConvert
     unsigned jobs = 0;           // 0: the number of processors
@@ -29,6 +30,7 @@ struct ProjectOptions {
     std::string only;                  // --only: "tables" or "igraph"; empty: both kinds
     std::vector<std::string> exclude;  // --exclude: shell patterns of relative paths left out
     std::string sarifPath;             // --sarif: the problems as a SARIF log; empty: none
+    bool strict = false;         // a command converted with notes fails the run's exit status
     std::vector<std::string> paths;
 };
 

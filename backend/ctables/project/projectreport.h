@@ -27,6 +27,8 @@ struct ProjectSummary {
     int tablesFailed = 0;
     int igraphConverted = 0;
     int igraphFailed = 0;
+    int tablesWithNotes = 0;  // converted, with notes (also counted as converted)
+    int igraphWithNotes = 0;
     int stopped = 0;
     int errors = 0;
 };
@@ -46,5 +48,9 @@ void AddToSummary(ProjectSummary& summary, const FileReport& file);
 // The problems of one file: a failed command, a stop or an error.
 int ProblemCount(const FileReport& file);
 
-// 0 when every file was read and written and every command converted; 1 otherwise.
-int ProjectStatus(const ProjectSummary& summary);
+// The commands of one file that converted with notes.
+int WithNotesCount(const FileReport& file);
+
+// 0 when every file was read and written and every command converted; 1 otherwise. strict:
+// a command converted with notes counts as not converted.
+int ProjectStatus(const ProjectSummary& summary, bool strict = false);

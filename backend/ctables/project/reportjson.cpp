@@ -12,12 +12,13 @@ nlohmann::json TextOrNull(const std::string& bytes) {
     return bytes.empty() ? nlohmann::json(nullptr) : Text(bytes);
 }
 
-// A file read and written to the end whose commands did not all convert still needs a person.
+// A file read and written to the end whose commands did not all convert, or converted with
+// notes, still needs a person.
 const char* StatusName(const FileReport& file) {
     const ConversionCounts& counts = file.record.counts;
     switch (file.status) {
     case FileStatus::kConverted:
-        return counts.tablesFailed + counts.igraphFailed > 0 ? "review" : "converted";
+        return counts.tablesFailed + counts.igraphFailed + WithNotesCount(file) > 0 ? "review" : "converted";
     case FileStatus::kStopped: return "stopped";
     case FileStatus::kError: return "error";
     }
@@ -42,6 +43,14 @@ nlohmann::json CommandJson(const CommandOutcome& command) {
         const char* code = CodeOfDiagnostic(text);
         codes.push_back(code != nullptr ? nlohmann::json(code) : nlohmann::json(nullptr));
     }
+    nlohmann::json notes = nlohmann::json::array();
+    for (const CommandNote& note : command.notes) {
+        const char* code = CodeOfDiagnostic(note.text);
+        notes.push_back({{"code", code != nullptr ? nlohmann::json(code) : nlohmann::json(nullptr)},
+                         {"line", note.line},
+                         {"column", note.column},
+                         {"text", Text(note.text)}});
+    }
     return {
         {"codes", std::move(codes)},
         {"kind", command.kind == ConvertedKind::kTables ? "TABLES" : "IGRAPH"},
@@ -49,6 +58,7 @@ nlohmann::json CommandJson(const CommandOutcome& command) {
         {"last_line", command.lastLine},
         {"converted", command.converted},
         {"diagnostics", std::move(diagnostics)},
+        {"notes", std::move(notes)},
         {"original", Text(command.original)},
         {"replacement", command.converted ? Text(command.replacement) : nlohmann::json(nullptr)},
     };
@@ -82,6 +92,7 @@ nlohmann::json FileReportJson(const FileReport& file, bool changeKnown) {
         {"error_code", std::move(errorCode)},
         {"stopped_at", std::move(stop)},
         {"commands", std::move(commands)},
+        {"commands_with_notes", WithNotesCount(file)},
     };
 }
 
@@ -101,6 +112,8 @@ nlohmann::json BuildReportJson(const ProjectReport& report) {
           {"tables_failed", s.tablesFailed},
           {"igraph_converted", s.igraphConverted},
           {"igraph_failed", s.igraphFailed},
+          {"tables_with_notes", s.tablesWithNotes},
+          {"igraph_with_notes", s.igraphWithNotes},
           {"stopped", s.stopped},
           {"errors", s.errors}}},
         {"files", std::move(files)},

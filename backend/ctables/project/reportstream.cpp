@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "hostcompat/consoletext.h"
+#include "outputfailure.h"
 #include "reportjson.h"
 
 namespace {
@@ -28,8 +29,10 @@ std::string Indented(const nlohmann::json& value) {
 }  // namespace
 
 ReportStream::ReportStream(const std::string& path) : m_toConsole(path == "-") {
-    if (!m_toConsole)
-        m_ok = m_file.Open(path, atomicfile::Mode::Replace) == atomicfile::Result::Done;
+    if (m_toConsole) return;
+    const atomicfile::Result result = m_file.Open(path, atomicfile::Mode::Replace);
+    m_ok = result == atomicfile::Result::Done;
+    if (result == atomicfile::Result::CannotReplace) m_refusal = OutputFailure(path, result, m_file.Error());
 }
 
 void ReportStream::Put(const std::string& text) {

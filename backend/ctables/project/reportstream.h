@@ -22,11 +22,16 @@ public:
     // read, and moves the report into place. True when all of it was written.
     bool Finish(const ProjectReport& report);
 
+    // Why the report was not written, after Finish() gave false: empty, or the refused replace
+    // of an existing report whose folder takes no temporary file (OutputFailure's text).
+    const std::string& Refusal() const { return m_refusal; }
+
 private:
     void Put(const std::string& text);
 
     bool m_toConsole = false;
     bool m_ok = true;
     bool m_anyFile = false;
+    std::string m_refusal;
     atomicfile::AtomicFile m_file;
 };

@@ -2,7 +2,18 @@
 // annotations jump to the command, and the diagnostic's code, for cmdrecast --explain.
 #include "reporttext.h"
 
+#include <string>
+
 #include "problemlist.h"
+
+namespace {
+
+// Said only where there are some, so that a run without notes reads as it always did.
+std::string WithNotes(int count) {
+    return count > 0 ? " (" + std::to_string(count) + " with notes)" : std::string();
+}
+
+}  // namespace
 
 void WriteProblemLines(std::ostream& out, const FileReport& file) {
     for (const Problem& problem : ProblemsOf(file)) {
@@ -16,7 +27,8 @@ void WriteProblemLines(std::ostream& out, const FileReport& file) {
 
 void WriteSummaryLine(std::ostream& out, const ProjectSummary& summary) {
     out << summary.files << (summary.files == 1 ? " file" : " files") << ": TABLES " << summary.tablesConverted
-        << " converted, " << summary.tablesFailed << " not converted; IGRAPH " << summary.igraphConverted
-        << " converted, " << summary.igraphFailed << " not converted; " << summary.stopped << " stopped; "
-        << summary.errors << " in error\n";
+        << " converted" << WithNotes(summary.tablesWithNotes) << ", " << summary.tablesFailed
+        << " not converted; IGRAPH " << summary.igraphConverted << " converted" << WithNotes(summary.igraphWithNotes)
+        << ", " << summary.igraphFailed << " not converted; " << summary.stopped << " stopped; " << summary.errors
+        << " in error\n";
 }

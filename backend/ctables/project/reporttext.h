@@ -6,8 +6,10 @@
 #include "projectreport.h"
 
 // One line per problem of the file, in input order: path:line:column: CODE ... or
-// path: CODE reason.
+// path: CODE reason; a command converted with notes gets one "path:line:column: CODE note: ..."
+// line per note.
 void WriteProblemLines(std::ostream& out, const FileReport& file);
 
-// "N files: TABLES a converted, b not converted; IGRAPH ...; s stopped; e in error"
+// "N files: TABLES a converted, b not converted; IGRAPH ...; s stopped; e in error", with
+// "a converted (n with notes)" where commands converted with notes.
 void WriteSummaryLine(std::ostream& out, const ProjectSummary& summary);

@@ -14,6 +14,7 @@
 #include "atomicfile/durablebatch.h"
 #include "hostcompat/consoletext.h"
 #include "hostcompat/filenames.h"
+#include "outputfailure.h"
 
 namespace fs = std::filesystem;
 
@@ -39,11 +40,16 @@ private:
     std::FILE* m_file;
 };
 
-// Opens target, lets write fill it, and stages it; the caller installs or commits it.
+// Opens target, lets write fill it, and stages it; the caller installs or commits it. A refused
+// replace sets refusal.
 std::unique_ptr<atomicfile::AtomicFile> WritePage(const std::string& target,
-                                                  const std::function<bool(std::ostream&)>& write) {
+                                                  const std::function<bool(std::ostream&)>& write,
+                                                  std::string& refusal) {
     auto file = std::make_unique<atomicfile::AtomicFile>();
-    if (file->Open(target, atomicfile::Mode::Replace) != atomicfile::Result::Done) return nullptr;
+    const atomicfile::Result result = file->Open(target, atomicfile::Mode::Replace);
+    if (result == atomicfile::Result::CannotReplace && refusal.empty())
+        refusal = OutputFailure(target, result, file->Error());
+    if (result != atomicfile::Result::Done) return nullptr;
     FileBuffer buffer(file->File());
     std::ostream out(&buffer);
     if (!write(out) || file->Stage() != atomicfile::Result::Done) {
@@ -95,7 +101,7 @@ bool ReviewOutput::Finish(const nlohmann::json& report) {
         std::vector<std::string> targets;
         auto writeFile = [&](const std::string& name, const std::function<bool(std::ostream&)>& write) {
             const std::string target = hostcompat::NameOf(folder / fs::u8path(name));
-            auto page = WritePage(target, write);
+            auto page = WritePage(target, write, m_refusal);
             if (!page) return false;
             pages.push_back(std::move(page));
             targets.push_back(target);
@@ -104,11 +110,11 @@ bool ReviewOutput::Finish(const nlohmann::json& report) {
         auto index = WritePage(m_path, [&](std::ostream& out) {
             return m_stream.WriteSplitPages(report, hostcompat::NameOf(fs::u8path(m_path).filename()), out, writeFile) &&
                    InstallPages(pages, targets);
-        });
+        }, m_refusal);
         for (auto& page : pages) page->Abandon();
         // The index last, so that it never links to a page not yet in place.
         return index && index->Commit() == atomicfile::Result::Done;
     }
-    auto page = WritePage(m_path, [&](std::ostream& out) { return m_stream.WriteSinglePage(report, out); });
+    auto page = WritePage(m_path, [&](std::ostream& out) { return m_stream.WriteSinglePage(report, out); }, m_refusal);
     return page && page->Commit() == atomicfile::Result::Done;
 }

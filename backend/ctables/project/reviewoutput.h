@@ -19,8 +19,13 @@ public:
     // Writes the page or pages; report gives the summary. False when anything was not written.
     bool Finish(const nlohmann::json& report);
 
+    // After Finish() gave false: empty, or the refused replace of an existing page (or file
+    // page) whose folder takes no temporary file (OutputFailure's text).
+    const std::string& Refusal() const { return m_refusal; }
+
 private:
     std::string m_path;
     std::string m_folder;  // the file pages' folder, relative to FILE's
     ReviewPageStream m_stream;
+    std::string m_refusal;
 };

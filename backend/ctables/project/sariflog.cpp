@@ -20,6 +20,8 @@ nlohmann::json Rules() {
             {"shortDescription", {{"text", DiagnosticTitle(row)}}},
             {"fullDescription", {{"text", row.meaning}}},
             {"help", {{"text", ExplainText(row)}}},
+            // A note's command was converted; every other code is a failure.
+            {"defaultConfiguration", {{"level", row.code[0] == 'N' ? "note" : "error"}}},
         });
     }
     return rules;
@@ -101,7 +103,7 @@ void SarifLog::Add(const FileReport& file) {
         if (problem.line > 0)
             location["region"] = {{"startLine", problem.line}, {"startColumn", problem.column}};
         nlohmann::json result = {
-            {"level", "error"},
+            {"level", problem.note ? "note" : "error"},
             {"message", {{"text", ToUtf8(problem.message)}}},
             {"locations", nlohmann::json::array({{{"physicalLocation", std::move(location)}}})},
         };

@@ -1,6 +1,6 @@
 // The split review's index script: the problem-files filter, and a search that matches file
-// names in the file list, and file names and every diagnostic (the entry's title) in the list
-// of commands not converted.
+// names in the file list, and file names and every diagnostic (the entry's title) in the lists
+// of commands not converted and converted with notes.
 #include "pageassets.h"
 
 const char kIndexPageScript[] = R"JS(
@@ -12,7 +12,7 @@ const char kIndexPageScript[] = R"JS(
   var search = document.getElementById('search');
   var shownCount = document.getElementById('shown-count');
   var rows = document.querySelectorAll('#file-list tbody tr');
-  var items = document.querySelectorAll('#failed-list li');
+  var items = document.querySelectorAll('#failed-list li, #notes-list li');
   var rowTexts = null, itemTexts = null, timer = 0;
 
   function setHidden(element, hide) {
@@ -51,7 +51,7 @@ const char kIndexPageScript[] = R"JS(
       if (showItem) shownItems++;
     }
     shownCount.textContent = shownRows + ' of ' + rows.length + ' files, ' + shownItems + ' of ' +
-                             items.length + ' commands not converted shown';
+                             items.length + ' commands listed shown';
   }
 
   onlyFailed.addEventListener('change', apply);

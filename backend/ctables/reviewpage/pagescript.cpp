@@ -1,4 +1,5 @@
-// The review page's script: the not-converted filter and the text search. It does no work per
+// The review page's script: the not-converted and converted-with-notes filters and the text
+// search. It does no work per
 // command when the page opens; the search text is gathered on the first search.
 #include "pageassets.h"
 
@@ -7,6 +8,7 @@ const char kReviewPageScript[] = R"JS(
   'use strict';
   var controls = document.getElementById('controls');
   var onlyFailed = document.getElementById('only-failed');
+  var onlyNotes = document.getElementById('only-notes');
   var showAll = document.getElementById('show-all');
   var search = document.getElementById('search');
   var shownCount = document.getElementById('shown-count');
@@ -21,7 +23,8 @@ const char kReviewPageScript[] = R"JS(
 
   function apply() {
     timer = 0;
-    var failedOnly = onlyFailed.checked;
+    var failedOnly = onlyFailed.checked, notesOnly = onlyNotes.checked;
+    var filtered = failedOnly || notesOnly;
     var words = search.value.toLowerCase().split(/\s+/).filter(Boolean);
     var i, shown = 0;
     if (words.length && !texts) {
@@ -29,27 +32,32 @@ const char kReviewPageScript[] = R"JS(
       for (i = 0; i < commands.length; i++) texts[i] = commands[i].textContent.toLowerCase();
     }
     for (i = 0; i < commands.length; i++) {
-      var show = !failedOnly || commands[i].getAttribute('data-converted') === 'false';
+      var show = failedOnly ? commands[i].getAttribute('data-converted') === 'false'
+               : notesOnly ? commands[i].getAttribute('data-notes') === 'true' : true;
       for (var w = 0; show && w < words.length; w++) show = texts[i].indexOf(words[w]) >= 0;
       setHidden(commands[i], !show);
       if (show) shown++;
     }
     // A file stays when a command of it is shown; without a search, a file with a problem
-    // (stopped, unreadable) stays under the filter even when it has no command to show.
-    var everything = !failedOnly && !words.length;
+    // (stopped, unreadable) stays under the not-converted filter even when it has no command
+    // to show.
+    var everything = !filtered && !words.length;
     for (i = 0; i < sections.length; i++) {
-      var visible = everything || (!words.length && sections[i].getAttribute('data-problem') === 'true');
+      var visible = everything ||
+                    (!words.length && failedOnly && sections[i].getAttribute('data-problem') === 'true');
       for (var child = sections[i].firstElementChild; !visible && child; child = child.nextElementSibling)
         visible = child.classList.contains('cmd') && !child.hidden;
       setHidden(sections[i], !visible);
     }
     for (i = 0; i < rows.length; i++)
-      setHidden(rows[i], failedOnly && rows[i].getAttribute('data-problem') !== 'true');
+      setHidden(rows[i], failedOnly ? rows[i].getAttribute('data-problem') !== 'true'
+                         : notesOnly && rows[i].getAttribute('data-notes') !== 'true');
     shownCount.textContent = everything ? commands.length + ' commands'
                                         : shown + ' of ' + commands.length + ' commands shown';
   }
 
   onlyFailed.addEventListener('change', apply);
+  onlyNotes.addEventListener('change', apply);
   showAll.addEventListener('change', apply);
   search.addEventListener('input', function () {
     if (timer) clearTimeout(timer);
@@ -66,6 +74,6 @@ const char kReviewPageScript[] = R"JS(
     }
   });
   controls.hidden = false;
-  if (onlyFailed.checked || search.value) apply();
+  if (onlyFailed.checked || onlyNotes.checked || search.value) apply();
 })();
 )JS";

@@ -2,7 +2,7 @@
 #include "pageassets.h"
 
 const char kReviewPageStyle[] = R"CSS(
-:root { --ok: #1b7a3a; --bad: #b3261e; --bad-bg: #fdecea; --line: #d6d9de; --muted: #5f6670;
+:root { --ok: #1b7a3a; --bad: #b3261e; --bad-bg: #fdecea; --notes: #8a5a00; --line: #d6d9de; --muted: #5f6670;
   --code-bg: #f6f8fa; }
 * { box-sizing: border-box; }
 [hidden] { display: none !important; }
@@ -17,6 +17,7 @@ a { color: #0b57d0; }
 .verdict { margin: 0 0 12px; font-size: 1.05em; }
 .verdict.bad { color: var(--bad); font-weight: 600; }
 .verdict.ok { color: var(--ok); font-weight: 600; }
+.verdict.notes { color: var(--notes); font-weight: 600; }
 #summary { display: flex; flex-wrap: wrap; gap: 12px 32px; align-items: center; margin-bottom: 16px; }
 .counts { display: grid; grid-template-columns: repeat(7, auto); gap: 0 18px; margin: 0; }
 .counts div { display: flex; flex-direction: column-reverse; }
@@ -66,14 +67,17 @@ section.file { margin: 22px 0; content-visibility: auto; contain-intrinsic-size:
 article.cmd { border: 1px solid var(--line); border-radius: 6px; padding: 10px 12px; margin: 0 0 12px;
   content-visibility: auto; contain-intrinsic-size: auto 260px; }
 article.cmd.failed { border-color: var(--bad); border-left-width: 5px; }
+article.cmd.noted { border-color: var(--notes); border-left-width: 5px; }
 .cmd-link { font-family: ui-monospace, "DejaVu Sans Mono", Menlo, Consolas, monospace; font-weight: 400;
   word-break: break-all; }
 .kind { font-size: .8em; letter-spacing: .04em; background: #e8eaed; border-radius: 3px; padding: 0 6px; }
 .state-ok { color: var(--ok); }
 .state-failed { color: #fff; background: var(--bad); border-radius: 3px; padding: 0 6px; }
+.state-notes { color: #fff; background: var(--notes); border-radius: 3px; padding: 0 6px; }
 ul.diagnostics { list-style: none; margin: 0 0 10px; padding: 6px 10px; background: var(--bad-bg);
   border-left: 4px solid var(--bad); color: #7a1812; font-weight: 600; }
 ul.diagnostics li { white-space: pre-wrap; }
+article.cmd.noted ul.diagnostics { background: #fdf3e1; border-left-color: var(--notes); color: #5c3c00; }
 .pair { display: grid; grid-template-columns: minmax(0, 1fr) minmax(0, 1fr); gap: 10px; }
 @media (max-width: 800px) { .pair { grid-template-columns: minmax(0, 1fr); } }
 .side-title { font-size: .8em; color: var(--muted); margin-bottom: 2px; }
@@ -83,13 +87,14 @@ pre { margin: 0; padding: 8px 10px; background: var(--code-bg); border: 1px soli
 .no-replacement { color: var(--muted); font-style: italic; margin: 0; padding: 8px 0; }
 :target { outline: 3px solid #f2b600; outline-offset: 2px; }
 .back { margin: 0 0 6px; }
-#failed-list { list-style: none; padding: 0; }
-#failed-list li { padding: 4px 0; border-bottom: 1px solid var(--line); content-visibility: auto;
-  contain-intrinsic-size: auto 1.9em; }
-#failed-list .kind { margin: 0 8px; }
+#failed-list, #notes-list { list-style: none; padding: 0; }
+#failed-list li, #notes-list li { padding: 4px 0; border-bottom: 1px solid var(--line);
+  content-visibility: auto; contain-intrinsic-size: auto 1.9em; }
+#failed-list .kind, #notes-list .kind { margin: 0 8px; }
 #failed-list .diagnostic { color: #7a1812; white-space: pre-wrap; }
 a.code { font-family: ui-monospace, "DejaVu Sans Mono", Menlo, Consolas, monospace; font-weight: 600;
   color: inherit; }
 #codes { margin: 28px 0; }
 .code-help pre { margin: 8px 0; background: #fff; }
+#notes-list .diagnostic { color: var(--notes); white-space: pre-wrap; }
 )CSS";

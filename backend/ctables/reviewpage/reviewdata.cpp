@@ -39,6 +39,12 @@ ReviewCommand ReadCommand(const json& object) {
             if (text.is_string()) command.diagnostics.push_back(text.get_ref<const std::string&>());
         }
     }
+    if (const json* notes = Member(object, "notes"); notes && notes->is_array()) {
+        for (const json& note : *notes) {
+            const std::string_view text = Text(note, "text");
+            if (note.is_object()) command.notes.push_back(text);
+        }
+    }
     command.original = Text(object, "original");
     command.replacement = Text(object, "replacement", &command.hasReplacement);
     return command;
@@ -54,6 +60,7 @@ ReviewFile ReadFile(const json& object) {
         file.commands.reserve(commands->size());
         for (const json& entry : *commands) {
             ReviewCommand command = ReadCommand(entry);
+            if (command.WithNotes()) ++file.withNotes;
             if (command.kind == "TABLES") {
                 ++(command.converted ? file.tablesConverted : file.tablesFailed);
             } else if (command.kind == "IGRAPH") {
@@ -68,7 +75,8 @@ ReviewFile ReadFile(const json& object) {
 }  // namespace
 
 bool ReviewFile::HasProblem() const {
-    return status != "converted" || !error.empty() || tablesFailed > 0 || igraphFailed > 0;
+    return status != "converted" || !error.empty() || tablesFailed > 0 || igraphFailed > 0 ||
+           withNotes > 0;
 }
 
 ReviewFile ReadReviewFile(const nlohmann::json& file) { return ReadFile(file); }
@@ -83,6 +91,8 @@ ReviewSummary ReadReviewSummary(const nlohmann::json& report) {
         result.tablesFailed = Number(*summary, "tables_failed");
         result.igraphConverted = Number(*summary, "igraph_converted");
         result.igraphFailed = Number(*summary, "igraph_failed");
+        result.tablesWithNotes = Number(*summary, "tables_with_notes");
+        result.igraphWithNotes = Number(*summary, "igraph_with_notes");
         result.stopped = Number(*summary, "stopped");
         result.errors = Number(*summary, "errors");
     }

@@ -11,9 +11,13 @@ struct ReviewCommand {
     long long line = 0;     // first line of the command in the input
     bool converted = false;
     std::vector<std::string_view> diagnostics;
+    std::vector<std::string_view> notes;  // the texts of the notes of a converted command
     std::string_view original;
     std::string_view replacement;
     bool hasReplacement = false;
+
+    // Converted, but the converted command shows something other than the original did.
+    bool WithNotes() const { return converted && !notes.empty(); }
 };
 
 struct ReviewFile {
@@ -24,8 +28,10 @@ struct ReviewFile {
     std::string_view error;
     std::vector<ReviewCommand> commands;
     long long tablesConverted = 0, tablesFailed = 0, igraphConverted = 0, igraphFailed = 0;
+    long long withNotes = 0;  // commands converted with notes
 
-    // A file a reviewer has to look at: it did not convert cleanly or a command failed.
+    // A file a reviewer has to look at: it did not convert cleanly, a command failed or
+    // converted with notes.
     bool HasProblem() const;
 };
 
@@ -34,7 +40,7 @@ struct ReviewSummary {
     std::string_view mode;    // "convert", "check", "diff" or "in-place"; empty when absent
     std::string_view layout;  // "classic" or "kept"; empty when absent
     long long files = 0, tablesConverted = 0, tablesFailed = 0, igraphConverted = 0,
-              igraphFailed = 0, stopped = 0, errors = 0;
+              igraphFailed = 0, tablesWithNotes = 0, igraphWithNotes = 0, stopped = 0, errors = 0;
 };
 
 struct Review {

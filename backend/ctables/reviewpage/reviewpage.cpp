@@ -84,23 +84,27 @@ void WriteMode(PageWriter& page, const ReviewSummary& summary) {
 void WriteSummary(PageWriter& page, const ReviewSummary& summary, long long commands) {
     const long long failed = summary.tablesFailed + summary.igraphFailed;
     const long long problems = failed + summary.stopped + summary.errors;
-    page << "<p class=\"verdict " << (problems ? "bad" : "ok") << "\">";
+    const long long noted = summary.tablesWithNotes + summary.igraphWithNotes;
+    page << "<p class=\"verdict " << (problems ? "bad" : noted ? "notes" : "ok") << "\">";
     if (problems == 0) {
-        page << "Every command was converted (" << commands << " commands).";
+        page << "Every command was converted (" << commands << " commands)";
     } else {
         page << failed << (failed == 1 ? " command needs" : " commands need") << " review";
         if (summary.stopped + summary.errors > 0)
             page << ", " << summary.stopped + summary.errors
                  << (summary.stopped + summary.errors == 1 ? " file" : " files")
                  << " did not convert";
-        page << ".";
     }
+    if (noted > 0) page << "; " << noted << " converted with notes";
+    page << ".";
     page << "</p><section id=\"summary\"><dl class=\"counts\">";
     WriteCount(page, "files", "files", summary.files, false);
     WriteCount(page, "tables_converted", "TABLES converted", summary.tablesConverted, false);
     WriteCount(page, "tables_failed", "TABLES not converted", summary.tablesFailed, true);
     WriteCount(page, "igraph_converted", "IGRAPH converted", summary.igraphConverted, false);
     WriteCount(page, "igraph_failed", "IGRAPH not converted", summary.igraphFailed, true);
+    WriteCount(page, "tables_with_notes", "TABLES converted with notes", summary.tablesWithNotes, true);
+    WriteCount(page, "igraph_with_notes", "IGRAPH converted with notes", summary.igraphWithNotes, true);
     WriteCount(page, "stopped", "files stopped", summary.stopped, true);
     WriteCount(page, "errors", "files in error", summary.errors, true);
     page << "</dl><div>";
@@ -136,8 +140,8 @@ void WriteFileListHead(PageWriter& page) {
 
 // href: where the file's section is ("#f3" on the single page, its own page when split).
 void WriteFileRow(PageWriter& page, const ReviewFile& file, const std::string& href) {
-    page << "<tr data-problem=\"" << (file.HasProblem() ? "true" : "false")
-         << "\"><td class=\"file\"><a href=\"" << href << "\">";
+    page << "<tr data-problem=\"" << (file.HasProblem() ? "true" : "false") << "\" data-notes=\""
+         << (file.withNotes > 0 ? "true" : "false") << "\"><td class=\"file\"><a href=\"" << href << "\">";
     page.Text(file.input);
     page << "</a></td>";
     WriteNumberCell(page, file.tablesConverted, false);
@@ -217,18 +221,19 @@ std::set<std::string> SplitCodes(const std::string& text) {
 
 void WriteCommand(PageWriter& page, const ReviewFile& file, const ReviewCommand& command,
                   const std::string& id, std::set<std::string>& codes) {
-    page << "<article class=\"cmd" << (command.converted ? "" : " failed") << "\" id=\"" << id
-         << "\" data-kind=\"";
+    page << "<article class=\"cmd" << (!command.converted ? " failed" : command.WithNotes() ? " noted" : "")
+         << "\" id=\"" << id << "\" data-kind=\"";
     page.Text(command.kind);
     page << "\" data-converted=\"" << (command.converted ? "true" : "false") << "\" data-file=\"";
     page.Text(file.input);
-    page << "\"><h3><a class=\"cmd-link\" href=\"#" << id << "\">";
+    page << "\" data-notes=\"" << (command.WithNotes() ? "true" : "false") << "\"><h3><a class=\"cmd-link\" href=\"#" << id << "\">";
     page.Text(file.input);
     page << ":" << command.line << "</a><span class=\"kind\">";
     page.Text(command.kind);
     page << "</span>"
-         << (command.converted ? "<span class=\"state-ok\">converted</span>"
-                               : "<span class=\"state-failed\">not converted</span>")
+         << (!command.converted   ? "<span class=\"state-failed\">not converted</span>"
+             : command.WithNotes() ? "<span class=\"state-notes\">converted with notes</span>"
+                                   : "<span class=\"state-ok\">converted</span>")
          << "</h3>";
     if (!command.diagnostics.empty()) {
         page << "<ul class=\"diagnostics\">";
@@ -268,7 +273,9 @@ void WriteFileSection(PageWriter& page, const ReviewFile& file, size_t index, st
     }
     page << " · TABLES " << file.tablesConverted << " converted, " << file.tablesFailed
          << " not converted · IGRAPH " << file.igraphConverted << " converted, "
-         << file.igraphFailed << " not converted</p></div>";
+         << file.igraphFailed << " not converted";
+    if (file.withNotes > 0) page << " · " << file.withNotes << " converted with notes";
+    page << "</p></div>";
     if (!file.error.empty()) {
         page << "<p class=\"file-error\">";
         // A stopped file's error is the lexical error's text; any other, why it was not read or written.
@@ -289,14 +296,16 @@ void WriteFileSection(PageWriter& page, const ReviewFile& file, size_t index, st
     page << "</section>";
 }
 
-// An entry of the index's list of commands not converted, with the hooks of a command block.
-// It shows the reason, the last diagnostic (the headline before it only repeats the position).
-void WriteFailedItem(PageWriter& page, const ReviewFile& file, const ReviewCommand& command,
-                     const std::string& href, std::set<std::string>& codes) {
-    page << "<li class=\"failed-cmd\" data-kind=\"";
+// An entry of the index's lists of commands not converted and converted with notes, with the
+// hooks of a command block. It shows what it is listed for: the reason it failed, the last
+// diagnostic (the headline before it only repeats the position), or its first note.
+void WriteCommandItem(PageWriter& page, const ReviewFile& file, const ReviewCommand& command,
+                      const std::string& href, std::set<std::string>& codes) {
+    page << "<li class=\"" << (command.converted ? "noted-cmd" : "failed-cmd") << "\" data-kind=\"";
     page.Text(command.kind);
-    page << "\" data-converted=\"false\" data-file=\"";
+    page << "\" data-converted=\"" << (command.converted ? "true" : "false") << "\" data-file=\"";
     page.Text(file.input);
+    page << "\" data-notes=\"" << (command.WithNotes() ? "true" : "false");
     // Every diagnostic, for a pointer resting on the entry and for the search.
     page << "\" title=\"";
     for (size_t i = 0; i < command.diagnostics.size(); ++i) {
@@ -308,11 +317,13 @@ void WriteFailedItem(PageWriter& page, const ReviewFile& file, const ReviewComma
     page << ":" << command.line << "</a><span class=\"kind\">";
     page.Text(command.kind);
     page << "</span>";
-    if (!command.diagnostics.empty()) {
+    const std::vector<std::string_view>& shown = command.converted ? command.notes : command.diagnostics;
+    if (!shown.empty()) {
         page << "<span class=\"diagnostic\">";
-        WriteCodeLink(page, command.diagnostics.back(), codes);
+        const std::string_view text = command.converted ? shown.front() : shown.back();
+        WriteCodeLink(page, text, codes);
         page << "<span class=\"diagnostic-text\">";
-        page.Text(command.diagnostics.back());
+        page.Text(text);
         page << "</span></span>";
     }
     page << "</li>";
@@ -334,6 +345,8 @@ void WriteControls(PageWriter& page, long long commands) {
             "<label><input type=\"radio\" name=\"show\" id=\"show-all\" autocomplete=\"off\" "
             "checked> all commands</label><label><input type=\"radio\" name=\"show\" "
             "id=\"only-failed\" autocomplete=\"off\"> not converted only</label>"
+            "<label><input type=\"radio\" name=\"show\" id=\"only-notes\" autocomplete=\"off\"> "
+            "converted with notes</label>"
             "<input type=\"search\" id=\"search\" autocomplete=\"off\" "
             "placeholder=\"Search commands, files, diagnostics\" aria-label=\"Search commands\">"
             "<span id=\"shown-count\" aria-live=\"polite\">"
@@ -375,11 +388,11 @@ struct ReviewPageStream::Parts {
     };
     SpoolFile problemRows, otherRows;            // the file list of the single page
     SpoolFile splitProblemRows, splitOtherRows;  // of the index, linking to the file pages
-    SpoolFile plainItems, sections, failedItems, sectionList;
+    SpoolFile plainItems, sections, failedItems, notedItems, sectionList;
     size_t files = 0;
     long long commands = 0, plain = 0;
     // The codes shown on the single page, and on the index (of the commands not converted).
-    std::set<std::string> codes, failedCodes;
+    std::set<std::string> codes, indexCodes;  // of the single page; of the index's lists
 };
 
 ReviewPageStream::ReviewPageStream(std::string filesFolder)
@@ -430,19 +443,24 @@ void ReviewPageStream::AddFile(const nlohmann::json& entry) {
     section.AppendTo(parts.sectionList);
 
     PageWriter failed(ToSpool(parts.failedItems));
+    PageWriter noted(ToSpool(parts.notedItems));
     const std::vector<std::string> ids = CommandIds(file, fileId);
     for (size_t i = 0; i < file.commands.size(); ++i) {
-        if (!file.commands[i].converted)
-            WriteFailedItem(failed, file, file.commands[i], filePage + "#" + ids[i], parts.failedCodes);
+        const ReviewCommand& command = file.commands[i];
+        const std::string href = filePage + "#" + ids[i];
+        if (!command.converted) WriteCommandItem(failed, file, command, href, parts.indexCodes);
+        if (command.WithNotes()) WriteCommandItem(noted, file, command, href, parts.indexCodes);
         failed.FlushIfLarge();
+        noted.FlushIfLarge();
     }
     failed.Flush();
+    noted.Flush();
 }
 
 bool ReviewPageStream::SpoolsOk() const {
     const Parts& p = *m_parts;
     return p.problemRows.Ok() && p.otherRows.Ok() && p.splitProblemRows.Ok() && p.splitOtherRows.Ok() &&
-           p.plainItems.Ok() && p.sections.Ok() && p.failedItems.Ok() && p.sectionList.Ok();
+           p.plainItems.Ok() && p.sections.Ok() && p.failedItems.Ok() && p.notedItems.Ok() && p.sectionList.Ok();
 }
 
 bool ReviewPageStream::WriteSinglePage(const nlohmann::json& report, std::ostream& out) {
@@ -530,7 +548,16 @@ bool ReviewPageStream::WriteSplitPages(const nlohmann::json& report, const std::
     page.Flush();
     ok = ok && parts.failedItems.CopyTo(index);
     page << "</ul>";
-    WriteCodeHelp(page, parts.failedCodes);
+    // Listed only where there are some, so that a run without notes reads as it always did.
+    const long long noted = summary.tablesWithNotes + summary.igraphWithNotes;
+    if (noted > 0) {
+        page << "<h2 id=\"with-notes\">Commands converted with notes (" << noted
+             << ")</h2><ul id=\"notes-list\">";
+        page.Flush();
+        ok = ok && parts.notedItems.CopyTo(index);
+        page << "</ul>";
+    }
+    WriteCodeHelp(page, parts.indexCodes);
     page << "</main><script>" << kIndexPageScript << "</script></body></html>\n";
     page.Flush();
     index.flush();

@@ -63,7 +63,9 @@ struct ElementSetting {
     bool cumulative = false;
     BinMode binMode = BinMode::Auto;
     std::string binValue;
-    std::string binStart;
+    // X1START as read: a percentage of one bin width above the X1 axis minimum, where
+    // the first bin begins. Empty when not given.
+    std::string x1Start;
     bool curve = false;
     ErrorBarKind errorKind = ErrorBarKind::Confidence;
     std::string errorValue;  // empty: the default level or multiple
@@ -78,6 +80,18 @@ struct ElementSetting {
     std::string x1Multiplier;
     std::string x2Multiplier;
     std::string fitInterval;
+};
+
+// /REFLINE: a line across the chart at one value of the axis that shows the variable.
+struct ReferenceLine {
+    // False when the subcommand was not a variable (or $count, $pct) and a value, with
+    // LABEL and SPIKE only: it is kept to be noted, not drawn.
+    bool readable = false;
+    AxisSource source = AxisSource::Variable;
+    VariableName variable;
+    std::string value;  // as written, with its sign
+    bool label = false;  // LABEL = ON
+    bool spike = false;  // SPIKE = ON
 };
 
 struct ChartSettings {
@@ -96,7 +110,7 @@ struct ChartSettings {
     std::vector<std::string> chartLooks;
     bool horizontal = false;
     bool threeDimensional = false;
-    bool referenceLines = false;  // a /REFLINE was given
+    std::vector<ReferenceLine> referenceLines;
     std::vector<ScaleRange> scaleRanges;
     std::vector<CategoryOrder> categoryOrders;
     std::vector<ElementSetting> elements;

@@ -20,7 +20,7 @@ public:
     // read them all or was not called.
     int GetFailedToken() const { return m_failedToken; }
     // True when a chart can be built from what was read: at least one element, each with
-    // the variables it needs, and two dimensions only.
+    // the variables it needs. A 3-D chart passes; the GPL writer says it cannot be converted.
     bool CompleteAndValidateSyntax();
     // The settings, owned by the parser.
     iGraphSpec* GetSettings() { return m_settings.get(); }

@@ -1,6 +1,7 @@
 // Checks the Windows atomic output layer in a scratch folder given as the argument: replacing,
 // never replacing a taken name (even one taken meanwhile), devices written directly, text mode,
-// and no temporary file left behind by a commit, a failure or an abandoned output.
+// only the version read replaced, hard links counted, attributes kept, and no temporary file
+// left behind by a commit, a failure or an abandoned output.
 // Prints one line per failed check; the exit status is the number of failures.
 #include <windows.h>
 
@@ -101,6 +102,41 @@ int main(int argc, char** argv) {
           "a missing folder cannot take the output");
     Check(atomicfile::WriteWholeFile(g_folder, "x", Mode::Replace) == Result::CannotCreate,
           "a folder cannot be the output");
+    {
+        // Only the version read is replaced: an edit meanwhile stays.
+        Write(Path("read.sps"), "as read");
+        atomicfile::FileIdentity read;
+        Check(atomicfile::IdentityOf(Path("read.sps"), read) == 0 && read.size == 7 && read.links == 1,
+              "version: identity of a file");
+        AtomicFile file;
+        Check(file.Open(Path("read.sps"), Mode::Replace) == Result::Done, "version: open");
+        file.RequireUnchanged(read);
+        std::fputs("converted", file.File());
+        std::ofstream(Path("read.sps"), std::ios::binary | std::ios::app) << " and edited";
+        Check(file.Commit() == Result::Changed, "version: an edit meanwhile is reported");
+        Check(Read(Path("read.sps")) == "as read and edited", "version: the edit stays");
+        Check(atomicfile::IdentityOf(Path("read.sps"), read) == 0, "version: identity again");
+        AtomicFile again;
+        Check(again.Open(Path("read.sps"), Mode::Replace) == Result::Done, "version: open again");
+        again.RequireUnchanged(read);
+        std::fputs("converted", again.File());
+        Check(again.Commit() == Result::Done && Read(Path("read.sps")) == "converted",
+              "version: an unchanged file is replaced");
+        Check(CreateHardLinkA(Path("second.sps").c_str(), Path("read.sps").c_str(), nullptr) != 0 &&
+                  atomicfile::IdentityOf(Path("read.sps"), read) == 0 && read.links == 2,
+              "version: hard links are counted");
+    }
+    {
+        // What Windows has of a mode stays with a replaced file.
+        Write(Path("hidden.sps"), "old");
+        SetFileAttributesA(Path("hidden.sps").c_str(), FILE_ATTRIBUTE_HIDDEN);
+        Check(atomicfile::WriteWholeFile(Path("hidden.sps"), "new", Mode::Replace) == Result::Done,
+              "attributes: replace a hidden file");
+        const DWORD attributes = GetFileAttributesA(Path("hidden.sps").c_str());
+        Check(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN) != 0,
+              "attributes: the hidden file stays hidden");
+        Check(Read(Path("hidden.sps")) == "new", "attributes: the new content");
+    }
     Check(Leftovers() == 0, "no temporary file is left");
     return g_failures;
 }

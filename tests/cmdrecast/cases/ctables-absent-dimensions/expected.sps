@@ -16,6 +16,7 @@ COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
  *.
 COMMENT -- End commenting out TABLES command.
 COMMENT -- Begin CTABLES command.
+*****Total tot was the whole column dimension: that dimension and the total's label are not shown.
 CTABLES
   /MRSETS COUNTDUPLICATES=YES
   /FORMAT EMPTY=BLANK

@@ -9,6 +9,7 @@ COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
  *.
 COMMENT -- End commenting out TABLES command.
 COMMENT -- Begin CTABLES command.
+*****Totals pre and tot of region have become one total after it: the label and the statistics of pre are not shown.
 CTABLES
   /MRSETS COUNTDUPLICATES=YES
   /FORMAT EMPTY=BLANK
@@ -44,6 +45,8 @@ COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
 COMMENT -- End commenting out TABLES command.
 COMMENT -- Begin CTABLES command.
 *****Obsolete subcommand FOOTNOTE has been ignored.
+*****Statistic mean(age) is not shown in the converted table.
+*****Statistic median(age) is not shown in the converted table.
 CTABLES
   /MRSETS COUNTDUPLICATES=YES
   /FORMAT EMPTY=BLANK

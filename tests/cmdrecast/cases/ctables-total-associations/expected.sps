@@ -5,6 +5,10 @@ COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
  *.
 COMMENT -- End commenting out TABLES command.
 COMMENT -- Begin CTABLES command.
+*****Total tot of the nest a > b has become a total of a, with the categories of b under it.
+*****Totals pre and tot of c have become one total after it: the label and the statistics of pre are not shown.
+*****Totals pre and tot of prob have become one total after it: the label and the statistics of pre are not shown.
+*****Total tot was the whole column dimension: that dimension and the total's label are not shown.
 MRSETS
   /MCGROUP NAME=$prob VARIABLES=p1 p2.
 CTABLES

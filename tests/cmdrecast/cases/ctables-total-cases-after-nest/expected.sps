@@ -12,6 +12,7 @@ COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
  *.
 COMMENT -- End commenting out TABLES command.
 COMMENT -- Begin CTABLES command.
+*****Total tot1 of the nest status1 > status has become a total of status1, with the categories of status under it.
 *****Total variable tot2 has become the number of cases (TOTALN) of oneboth.
 CTABLES
   /MRSETS COUNTDUPLICATES=YES

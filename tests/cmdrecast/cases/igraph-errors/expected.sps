@@ -35,7 +35,7 @@ COMMENT -- Begin GGRAPH command.
 COMMENT -- End GGRAPH command.
 FREQ jobcat.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
- *IGRAPH /X1=VAR(age) TYPE=SCALE /Y=VAR(weight) TYPE=SCALE /FITLINE METHOD=ORIGIN LINEAR
+ *IGRAPH /X1=VAR(age) TYPE=SCALE /Y=VAR(weight) TYPE=SCALE /FITLINE METHOD=NONE
  *.
 COMMENT -- End commenting out IGRAPH command.
 COMMENT -- Begin GGRAPH command.

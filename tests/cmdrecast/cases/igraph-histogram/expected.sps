@@ -37,7 +37,7 @@ BEGIN GPL
   DATA: salary=col(source(s), name("salary"))
   GUIDE: axis(dim(1), label("salary"))
   GUIDE: axis(dim(2), label("Count"))
-  ELEMENT: interval(position(summary.count(bin.rect(salary, binStart(0)))))
+  ELEMENT: interval(position(summary.count(bin.rect(salary))))
 END GPL.
 COMMENT -- End GGRAPH command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
@@ -46,19 +46,7 @@ COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *.
 COMMENT -- End commenting out IGRAPH command.
 COMMENT -- Begin GGRAPH command.
-*IGRAPH HISTOGRAM CURVE=ON is not converted: a cumulative histogram is drawn without the curve.
-GGRAPH
-  /GRAPHDATASET NAME="iGraphDataset" VARIABLES=age
-    MISSING=LISTWISE REPORTMISSING=NO
-  /GRAPHSPEC SOURCE=INLINE EDITABLE=YES.
-BEGIN GPL
-  SOURCE: s=userSource(id("iGraphDataset"))
-  DATA: age=col(source(s), name("age"))
-  GUIDE: axis(dim(1), label("age"))
-  GUIDE: axis(dim(2), label("Percent"))
-  SCALE: linear(dim(2), max(100))
-  ELEMENT: interval(position(summary.percent.count.cumulative(bin.rect(age, binCount(12), binStart(-5)))))
-END GPL.
+*IGRAPH HISTOGRAM X1START=-5 is not a percentage from 0 to 99, and can't be converted!.
 COMMENT -- End GGRAPH command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *IGRAPH /X1=VAR(age) TYPE=SCALE /COLOR=VAR(gender) /HISTOGRAM CUM=OFF X1INTERVAL WIDTH=5

@@ -61,7 +61,6 @@ COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *.
 COMMENT -- End commenting out IGRAPH command.
 COMMENT -- Begin GGRAPH command.
-*IGRAPH FITLINE METHOD=ORIGIN is not converted: no fit line through the origin is drawn.
 GGRAPH
   /GRAPHDATASET NAME="iGraphDataset" VARIABLES=a b
     MISSING=LISTWISE REPORTMISSING=NO
@@ -74,5 +73,6 @@ BEGIN GPL
   GUIDE: axis(dim(2), label("b"))
   SCALE: linear(dim(1), min(1))
   ELEMENT: point(position(a*b))
+  ELEMENT: line(position(smooth.linear(a*b, noConstant())))
 END GPL.
 COMMENT -- End GGRAPH command.

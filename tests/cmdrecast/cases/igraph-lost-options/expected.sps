@@ -9,7 +9,7 @@ COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *.
 COMMENT -- End commenting out IGRAPH command.
 COMMENT -- Begin GGRAPH command.
-*IGRAPH FITLINE METHOD=LLR is drawn as a loess smoother: GPL's default kernel and bandwidth replace kernel NORMAL, BANDWIDTH=FAST, X1MULTIPLIER=1.00 and X2MULTIPLIER=1.00.
+*IGRAPH FITLINE METHOD=LLR is drawn with GPL's own bandwidth in place of BANDWIDTH=FAST, X1MULTIPLIER=1.00 and X2MULTIPLIER=1.00.
 GGRAPH
   /GRAPHDATASET NAME="iGraphDataset" VARIABLES=salbegin salary
     MISSING=LISTWISE REPORTMISSING=NO
@@ -21,7 +21,7 @@ BEGIN GPL
   GUIDE: axis(dim(1), label("salbegin"))
   GUIDE: axis(dim(2), label("salary"))
   ELEMENT: point(position(salbegin*salary))
-  ELEMENT: line(position(smooth.loess(salbegin*salary)))
+  ELEMENT: line(position(smooth.loess.gaussian(salbegin*salary)))
 END GPL.
 COMMENT -- End GGRAPH command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
@@ -32,9 +32,7 @@ COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *.
 COMMENT -- End commenting out IGRAPH command.
 COMMENT -- Begin GGRAPH command.
-*IGRAPH FITLINE METHOD=ORIGIN is not converted: no fit line through the origin is drawn.
 *IGRAPH FITLINE INTERVAL(95.0)=INDIVIDUAL is not converted: no confidence band is drawn.
-*IGRAPH REFLINE is not converted: the chart has no reference lines.
 GGRAPH
   /GRAPHDATASET NAME="iGraphDataset" VARIABLES=prevexp salary jobcat
     MISSING=LISTWISE REPORTMISSING=NO
@@ -47,7 +45,9 @@ BEGIN GPL
   GUIDE: axis(dim(1), label("prevexp"))
   GUIDE: axis(dim(2), label("salary"))
   GUIDE: legend(aesthetic(aesthetic.color), label("jobcat"))
+  GUIDE: form.line(position(*, 35000))
   ELEMENT: point(position(prevexp*salary), color.exterior(jobcat))
+  ELEMENT: line(position(smooth.linear(prevexp*salary, noConstant())))
 END GPL.
 COMMENT -- End GGRAPH command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
@@ -57,7 +57,7 @@ COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *.
 COMMENT -- End commenting out IGRAPH command.
 COMMENT -- Begin GGRAPH command.
-*IGRAPH FITLINE METHOD=LLR is drawn as a loess smoother: GPL's default kernel and bandwidth replace those of the local regression.
+*IGRAPH FITLINE METHOD=LLR is drawn with GPL's own bandwidth in place of that of the local regression.
 *IGRAPH FITLINE INTERVAL(90.0)=MEAN is not converted: no confidence band is drawn.
 GGRAPH
   /GRAPHDATASET NAME="iGraphDataset" VARIABLES=educ salary
@@ -70,7 +70,7 @@ BEGIN GPL
   GUIDE: axis(dim(1), label("educ"))
   GUIDE: axis(dim(2), label("salary"))
   ELEMENT: point.jitter(position(educ*salary))
-  ELEMENT: line(position(smooth.loess(educ*salary)))
+  ELEMENT: line(position(smooth.loess.gaussian(educ*salary)))
 END GPL.
 COMMENT -- End GGRAPH command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
@@ -90,7 +90,7 @@ BEGIN GPL
   DATA: age=col(source(s), name("age"))
   GUIDE: axis(dim(1), label("age"))
   GUIDE: axis(dim(2), label("Percent"))
-  ELEMENT: interval(position(summary.percent.count.cumulative(bin.rect(age, binStart(0)))))
+  ELEMENT: interval(position(summary.percent.count.cumulative(bin.rect(age))))
 END GPL.
 COMMENT -- End GGRAPH command.
 EXE.

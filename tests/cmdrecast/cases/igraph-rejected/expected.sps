@@ -24,21 +24,21 @@ COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *.
 COMMENT -- End commenting out IGRAPH command.
 COMMENT -- Begin GGRAPH command.
-*IGRAPH syntax is not valid, and can't be converted!.
+*IGRAPH 3-D charts can't be converted: rewrite this one as a 2-D chart, or with GGRAPH by hand.
 COMMENT -- End GGRAPH command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *IGRAPH /X1=VAR(x) /COORDINATE=THREE /BAR
  *.
 COMMENT -- End commenting out IGRAPH command.
 COMMENT -- Begin GGRAPH command.
-*IGRAPH syntax is not valid, and can't be converted!.
+*IGRAPH 3-D charts can't be converted: rewrite this one as a 2-D chart, or with GGRAPH by hand.
 COMMENT -- End GGRAPH command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *IGRAPH /X1=VAR(x) /EFFECT=THREE /BAR
  *.
 COMMENT -- End commenting out IGRAPH command.
 COMMENT -- Begin GGRAPH command.
-*IGRAPH syntax is not valid, and can't be converted!.
+*IGRAPH 3-D charts can't be converted: rewrite this one as a 2-D chart, or with GGRAPH by hand.
 COMMENT -- End GGRAPH command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *IGRAPH /X1=VAR(x) /TITLE='No element'

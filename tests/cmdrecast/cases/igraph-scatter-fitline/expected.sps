@@ -52,7 +52,6 @@ COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *.
 COMMENT -- End commenting out IGRAPH command.
 COMMENT -- Begin GGRAPH command.
-*IGRAPH FITLINE METHOD=ORIGIN is not converted: no fit line through the origin is drawn.
 GGRAPH
   /GRAPHDATASET NAME="iGraphDataset" VARIABLES=age weight group
     MISSING=LISTWISE REPORTMISSING=NO
@@ -66,6 +65,7 @@ BEGIN GPL
   GUIDE: axis(dim(2), label("weight"))
   GUIDE: legend(aesthetic(aesthetic.shape), label("group"))
   ELEMENT: point(position(age*weight), shape(group))
+  ELEMENT: line(position(smooth.linear(age*weight, noConstant())))
 END GPL.
 COMMENT -- End GGRAPH command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
@@ -74,7 +74,7 @@ COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.
  *.
 COMMENT -- End commenting out IGRAPH command.
 COMMENT -- Begin GGRAPH command.
-*IGRAPH FITLINE METHOD=LLR is drawn as a loess smoother: GPL's default kernel and bandwidth replace kernel EPANECHNIKOV and BANDWIDTH=CONSTRAINED.
+*IGRAPH FITLINE METHOD=LLR is drawn with GPL's own bandwidth in place of BANDWIDTH=CONSTRAINED.
 GGRAPH
   /GRAPHDATASET NAME="iGraphDataset" VARIABLES=age weight
     MISSING=LISTWISE REPORTMISSING=NO
@@ -86,8 +86,8 @@ BEGIN GPL
   GUIDE: axis(dim(1), label("age"))
   GUIDE: axis(dim(2), label("weight"))
   ELEMENT: point(position(age*weight))
-  ELEMENT: line(position(smooth.mean(age*weight)))
-  ELEMENT: line(position(smooth.loess(age*weight)))
+  ELEMENT: line(position(smooth.mean.uniform(age*weight, proportion(1))))
+  ELEMENT: line(position(smooth.loess.epanechnikov(age*weight)))
 END GPL.
 COMMENT -- End GGRAPH command.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.

@@ -20,8 +20,20 @@ CTABLES
 COMMENT -- End CTABLES command.
 compute total = 1.
 DEFINE !edtable (v = !TOKENS(1))
-TABLES /TABLE = !v BY HH6
-  /STATISTICS COUNT.
+/* COMMENT -- Begin commenting out TABLES command to be converted to CTABLES. */
+/*  *TABLES /TABLE = !v BY HH6 */
+/*  * */
+/*  *  /STATISTICS COUNT */
+/*  *. */
+/* COMMENT -- End commenting out TABLES command. */
+/* COMMENT -- Begin CTABLES command. */
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE !v[C] BY HH6[C][COUNT]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /SLABELS POSITION=COLUMN.
+/* COMMENT -- End CTABLES command. */
 !ENDDEFINE.
 !edtable v = fifth.
 COMMENT -- Begin commenting out IGRAPH command to be converted to GGRAPH.

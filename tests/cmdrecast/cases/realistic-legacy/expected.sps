@@ -5,15 +5,19 @@ GET FILE='C:\data\survey2009.sav'.
 DEFINE !weekly (var = !TOKENS(1))
 FREQUENCIES VARIABLES=!var
   /ORDER=ANALYSIS.
-COMMENT -- Begin commenting out TABLES command to be converted to CTABLES.
- *tables /table = !var by region
- *  /statistics = count (!var (F5.0)) cpct (!var (PCT6.1))
- *.
-COMMENT -- End commenting out TABLES command.
-COMMENT -- Begin CTABLES command.
-*****Error while parsing or translating input syntax file. Line 10, column 9.
-*****Unable to parse the syntax of the TABLE subcommand.
-COMMENT -- End CTABLES command.
+/* COMMENT -- Begin commenting out TABLES command to be converted to CTABLES. */
+/*  *tables /table = !var by region */
+/*  *  /statistics = count (!var (F5.0)) cpct (!var (PCT6.1)) */
+/*  *. */
+/* COMMENT -- End commenting out TABLES command. */
+/* COMMENT -- Begin CTABLES command. */
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE !var[C][COUNT,F5.0,TABLEPCT.VALIDN,PCT6.1] BY region[C]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /SLABELS POSITION=ROW.
+/* COMMENT -- End CTABLES command. */
 !ENDDEFINE.
 /* Recode the Korean and German answers */
 RECODE q1 ('네'=1) ('아니오'=0) INTO q1_num.

@@ -1,0 +1,10 @@
+* Reference lines: one on each axis, a label, and what has no counterpart.
+GET FILE='employee data.sav'.
+IGRAPH /VIEWNAME='Scatterplot' /X1 = VAR(salbegin) TYPE = SCALE /Y = VAR(salary) TYPE = SCALE
+ /COORDINATE = VERTICAL /REFLINE salbegin 20000 LABEL=ON /REFLINE salary 35000
+ /X1LENGTH=3.0 /YLENGTH=3.0 /X2LENGTH=3.0 /CHARTLOOK='NONE'
+ /SCATTER COINCIDENT = NONE.
+IGRAPH /VIEWNAME='Bar chart' /X1 = VAR(jobcat) TYPE = CATEGORICAL /Y = VAR(salary) TYPE = SCALE
+ /COORDINATE = HORIZONTAL /REFLINE salary 40000 LABEL=ON SPIKE=ON /REFLINE jobcat 2
+ /BAR(MEAN) KEY=ON SHAPE=RECTANGLE BASELINE=AUTO.
+EXE.
