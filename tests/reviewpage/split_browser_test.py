@@ -119,9 +119,13 @@ class SplitReviewTest(unittest.TestCase):
         self.assertTrue(noted, "the run must hold a command converted with notes")
         items = self.run_script(ITEMS_SCRIPT, "#notes-list li")
         self.assertEqual(
-            [(i["kind"], i["converted"], i["notes"], i["file"], i["link"], i["diagnostic"]) for i in items],
+            [(i["kind"], i["converted"], i["notes"], i["file"], i["link"], i["diagnostic"], i["code"])
+             for i in items],
             [(c["kind"], "true", "true", f["input"], "%s:%d" % (f["input"], c["line"]),
-              c["notes"][0]["text"]) for f, c in noted])
+              c["notes"][0]["text"], c["notes"][0]["code"]) for f, c in noted])
+        # A note's code links to its explanation, at the foot of the index like a failure's.
+        for item in items:
+            self.assertTrue(item["help"].startswith(item["code"] + ": "), item)
         # Its link leads to the command on its file's page, and a word of its note finds it.
         self.driver.find_element(By.CSS_SELECTOR, 'a[href="%s"]' % items[0]["href"]).click()
         self.wait_for(lambda: urlsplit(self.driver.current_url).fragment)
