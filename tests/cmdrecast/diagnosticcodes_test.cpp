@@ -71,8 +71,11 @@ TEST(DiagnosticCodes, EveryRowIsCompleteAndFindsItsOwnText) {
     // A retired code stays out of the table, so its number is never given another meaning.
     for (const RetiredCode& retired : RetiredDiagnosticCodes()) {
         EXPECT_EQ(FindDiagnosticCode(retired.code), nullptr) << retired.code;
+        EXPECT_EQ(FindRetiredCode(retired.code), &retired);
         EXPECT_FALSE(std::string(retired.meant).empty());
     }
+    EXPECT_STREQ(FindRetiredCode("n006")->code, "N006");
+    EXPECT_EQ(FindRetiredCode("T004"), nullptr);
     EXPECT_EQ(FindDiagnosticCode("T999"), nullptr);
     EXPECT_EQ(FindDiagnosticCode(""), nullptr);
     EXPECT_EQ(CodeOfDiagnostic("A text no message has."), nullptr);

@@ -337,8 +337,9 @@ std::vector<DiagnosticCode> MakeTable() {
 std::vector<RetiredCode> MakeRetired() {
     return {
         {"N006", "a fit line through the origin was not drawn (it is drawn now)"},
-        {"N009", "a chart's reference lines were not drawn (each that cannot be drawn now has its "
-                 "own note, N012 to N015)"},
+        {"N009",
+         "a chart's reference lines were not drawn (each that cannot be drawn now has its "
+         "own note, N012 to N015)"},
     };
 }
 
@@ -466,17 +467,30 @@ const std::vector<RetiredCode>& RetiredDiagnosticCodes() {
     return retired;
 }
 
-const DiagnosticCode* FindDiagnosticCode(const std::string& code) {
-    for (const DiagnosticCode& row : DiagnosticCodes()) {
-        if (code.size() != std::strlen(row.code)) continue;
-        bool same = true;
-        for (std::size_t i = 0; same && i < code.size(); ++i) {
-            char c = code[i];
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-            same = c == row.code[i];
-        }
-        if (same) return &row;
+namespace {
+
+// A code as given (any letter case) against one of the table's.
+bool SameCode(const std::string& code, const char* known) {
+    if (code.size() != std::strlen(known)) return false;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        char c = code[i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c != known[i]) return false;
     }
+    return true;
+}
+
+}  // namespace
+
+const DiagnosticCode* FindDiagnosticCode(const std::string& code) {
+    for (const DiagnosticCode& row : DiagnosticCodes())
+        if (SameCode(code, row.code)) return &row;
+    return nullptr;
+}
+
+const RetiredCode* FindRetiredCode(const std::string& code) {
+    for (const RetiredCode& retired : RetiredDiagnosticCodes())
+        if (SameCode(code, retired.code)) return &retired;
     return nullptr;
 }
 

@@ -26,6 +26,8 @@ struct RetiredCode {
     const char* meant;
 };
 const std::vector<RetiredCode>& RetiredDiagnosticCodes();
+// The retired code (letter case ignored); nullptr for any other.
+const RetiredCode* FindRetiredCode(const std::string& code);
 
 // The row of a code (letter case ignored); nullptr for a code that does not exist.
 const DiagnosticCode* FindDiagnosticCode(const std::string& code);

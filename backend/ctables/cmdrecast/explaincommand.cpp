@@ -36,6 +36,13 @@ int RunExplain(int argc, char** argv) {
         return 2;
     }
     const DiagnosticCode* row = FindDiagnosticCode(code);
+    // A log from an older version may still hold a code whose message is gone.
+    if (const RetiredCode* retired = row == nullptr ? FindRetiredCode(code) : nullptr) {
+        std::cout << retired->code << ": a retired code: " << retired->meant
+                  << ". No message gives it now.\n"
+                  << std::flush;
+        return 0;
+    }
     if (row == nullptr) {
         // The code is the user's text: shown only when it is plain, so nothing reaches the
         // terminal that could drive it.
