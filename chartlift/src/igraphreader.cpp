@@ -179,6 +179,9 @@ public:
     Reader(const std::vector<ReaderToken>& tokens, ChartSettings& settings)
         : m_tokens(tokens), m_settings(settings) {}
 
+    // Where the reading stands: after a failure, at the token it could not read.
+    std::size_t Position() const { return m_pos; }
+
     bool ReadCommand() {
         if (!IsWord() || Value().compare(0, 3, "IGR") != 0) return false;
         ++m_pos;
@@ -643,7 +646,11 @@ std::vector<ReaderToken> CopyTokens(TokenSequenceBase& sequence) {
     return tokens;
 }
 
-bool ReadIgraph(const std::vector<ReaderToken>& tokens, ChartSettings& settings) {
+bool ReadIgraph(const std::vector<ReaderToken>& tokens, ChartSettings& settings,
+                std::size_t* stoppedAt) {
     settings = ChartSettings();
-    return Reader(tokens, settings).ReadCommand();
+    Reader reader(tokens, settings);
+    const bool read = reader.ReadCommand();
+    if (stoppedAt != nullptr) *stoppedAt = reader.Position();
+    return read;
 }

@@ -20,5 +20,7 @@ struct ReaderToken {
 // The tokens are valid while the sequence lives.
 std::vector<ReaderToken> CopyTokens(TokenSequenceBase& sequence);
 
-// False when the tokens are not an IGRAPH command the reader understands.
-bool ReadIgraph(const std::vector<ReaderToken>& tokens, ChartSettings& settings);
+// False when the tokens are not an IGRAPH command the reader understands; then stoppedAt,
+// when given, is the index of the token it could not read (tokens.size() at their end).
+bool ReadIgraph(const std::vector<ReaderToken>& tokens, ChartSettings& settings,
+                std::size_t* stoppedAt = nullptr);

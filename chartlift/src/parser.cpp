@@ -40,7 +40,10 @@ bool parser::Parse(TokenSequenceBase& sequence) {
     // The settings made with the parser serve the first reading; a later one starts afresh.
     if (m_started) m_settings = std::make_unique<iGraphSpec>();
     m_started = true;
-    m_parsed = ReadIgraph(CopyTokens(sequence), m_settings->GetChartSettings());
+    const std::vector<ReaderToken> tokens = CopyTokens(sequence);
+    std::size_t stoppedAt = 0;
+    m_parsed = ReadIgraph(tokens, m_settings->GetChartSettings(), &stoppedAt);
+    m_failedToken = !m_parsed && stoppedAt < tokens.size() ? static_cast<int>(stoppedAt) + 1 : -1;
     return m_parsed;
 }
 

@@ -76,6 +76,35 @@ INSTANTIATE_TEST_SUITE_P(DroppedSettings, ReaderAcceptance, ::testing::Values(
     Acceptance{"IGRAPH /X1=VAR(x) TYPE=SCALE /Y=VAR(y) TYPE=SCALE "
                "/FITLINE METHOD=LLR(NORMAL) BANDWIDTH=FAST INTERVAL(90.0)=MEAN SPIKE=OFF", true, true}));
 
+// A command the reader cannot read tells which token stopped it, for the problem line.
+TEST(Reader, TellsWhichTokenItCouldNotRead) {
+    const struct {
+        const char* command;
+        const char* word;  // nullptr: no token to name
+    } cases[] = {
+        {"IGRAPH /X1=VAR(x) /BAR /ZAP=1", "ZAP"},
+        {"IGRAPH /SCA=VAR(x) MIN=1 /X1=VAR(x) /BAR", "SCA"},
+        {"IGRAPH /X1=VAR(x) TYPE=WRONG /BAR", "WRONG"},
+        {"IGRAPH /X1=VAR(x) /BAR", nullptr},  // read: nothing stopped it
+        {"IGRAPH /X1=VAR(x", nullptr},        // the command ended first
+    };
+    for (const auto& c : cases) {
+        ReadResult r = Read(c.command);
+        const int failed = r.reader->GetFailedToken();
+        if (c.word == nullptr) {
+            EXPECT_EQ(failed, -1) << c.command;
+            continue;
+        }
+        ASSERT_GT(failed, 0) << c.command;
+        r.sequence->SetPosition(0);
+        for (int i = 0; i < failed; ++i) ASSERT_TRUE(r.sequence->Next());
+        const char* text = nullptr;
+        int length = 0;
+        r.sequence->GetText(text, length);
+        EXPECT_EQ(std::string(text, static_cast<std::size_t>(length)), c.word) << c.command;
+    }
+}
+
 TEST(Reader, RecordsTheHistogramExample) {
     ReadResult r = Read(
         "IGRAPH /X1=VAR(diffmean) TYPE=SCALE TITLE='Difference' /Y=$count TITLE='Frequency'\n"

@@ -52,7 +52,7 @@ cp original/Έρευνα/ερωτηματολόγιο.sps tree/Έρευνα/zwei
 ln tree/Έρευνα/zwei.sps tree/Έρευνα/δεύτερο.sps
 "$program" --in-place tree/Έρευνα/zwei.sps >out 2>&1
 [ $? = 1 ] || say "a hard link: not an error"
-grep -q '^tree/Έρευνα/zwei.sps: has 2 hard links; not rewritten in place' out || say "a hard link: $(cat out)"
+grep -q '^tree/Έρευνα/zwei.sps: F001 has 2 hard links; not rewritten in place' out || say "a hard link: $(cat out)"
 cmp -s original/Έρευνα/ερωτηματολόγιο.sps tree/Έρευνα/δεύτερο.sps || say "a hard link was split"
 
 [ $fail = 0 ] && echo "ok: --diff with git apply and --in-place --backup agree on a tree of German, Korean and Greek names"

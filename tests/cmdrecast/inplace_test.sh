@@ -48,11 +48,11 @@ done
 [ "$(stamp tree/stopped.sps)" = "$before_stopped" ] && cmp -s original/stopped.sps tree/stopped.sps ||
     say "a stopped file was touched"
 [ -L tree/sub/link.sps ] && [ "$(readlink tree/sub/link.sps)" = target.sps ] || say "the link was replaced"
-grep -q '^tree/sub/link.sps: is a symbolic link; not rewritten in place$' out || say "no message for the link: $(cat out)"
-grep -q '^tree/linked/r.sps: is reached through the symbolic link tree/linked; not rewritten in place$' out ||
+grep -q '^tree/sub/link.sps: F001 is a symbolic link; not rewritten in place$' out || say "no message for the link: $(cat out)"
+grep -q '^tree/linked/r.sps: F001 is reached through the symbolic link tree/linked; not rewritten in place$' out ||
     say "no message for a file reached through a linked folder: $(cat out)"
 cmp -s original/real/r.sps tree/real/r.sps || say "a file reached through a linked folder was rewritten"
-grep -q '^tree/stopped.sps:2:[0-9]*: lexical error: ' out || say "no problem line for the stopped file"
+grep -q '^tree/stopped.sps:2:[0-9]*: L001 lexical error: ' out || say "no problem line for the stopped file"
 # The report names the mode and what was rewritten.
 jq -r '.mode, .layout, (.files[] | "\(.input) \(.status) \(.changed) \(.output)")' report.json >report.txt
 printf '%s\n' in-place kept "tree/crlf.sps converted true tree/crlf.sps" "tree/linked/r.sps error false null" \
@@ -83,8 +83,8 @@ printf 'IGRAPH /NOPE.\nFREQ a.\n' >tree/sub/b.sps
 "$program" --in-place -q tree >/dev/null 2>&1
 "$program" --check tree >out 2>&1
 status=$?
-printf '%s\n' "tree/a.sps:15:6: TABLES not converted: Unable to parse the syntax of the STATISTICS subcommand" \
-    "tree/sub/b.sps:2:3: IGRAPH not converted: IGRAPH syntax is not valid, and can't be converted!" \
+printf '%s\n' "tree/a.sps:15:6: T001 TABLES not converted: Unable to parse the syntax of the STATISTICS subcommand" \
+    "tree/sub/b.sps:2:3: G001 IGRAPH not converted: IGRAPH syntax is not valid, and can't be converted!" \
     "2 files: TABLES 0 converted, 1 not converted; IGRAPH 0 converted, 1 not converted; 0 stopped; 0 in error" >want
 [ $status = 1 ] && cmp -s want out || { say "second --check: status $status"; diff want out; }
 # By hand: the reasons replaced by a command of one's own, the other frame removed.
@@ -112,7 +112,7 @@ before_crlf=$(stamp tree/crlf.sps)
 "$program" --in-place --backup .orig tree >out 2>err
 status=$?
 [ $status = 1 ] || say "backup refusal: status $status, expected 1"
-grep -q '^tree/crlf.sps: backup tree/crlf.sps.orig already exists; not rewritten$' out || say "no refusal line: $(cat out)"
+grep -q '^tree/crlf.sps: F001 backup tree/crlf.sps.orig already exists; not rewritten$' out || say "no refusal line: $(cat out)"
 [ "$(stamp tree/crlf.sps)" = "$before_crlf" ] && cmp -s original/crlf.sps tree/crlf.sps || say "a refused file was changed"
 [ "$(cat tree/crlf.sps.orig)" = "earlier backup" ] || say "an existing backup was overwritten"
 cmp -s original/sub/graph.sps tree/sub/graph.sps.orig || say "no backup of graph.sps"

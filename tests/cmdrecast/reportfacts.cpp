@@ -152,6 +152,11 @@ int main(int argc, char** argv) {
             std::cout << report.at(what).get<std::string>() << '\n';
             return 0;
         }
+        if (what == "only") {  // the kind converted alone, or nothing
+            const json& only = report.at("only");
+            std::cout << (only.is_null() ? std::string() : only.get<std::string>()) << '\n';
+            return 0;
+        }
         if (what == "files") {
             for (const json& file : report.at("files"))
                 std::cout << file.at("input").get<std::string>() << '\t' << file.at("status").get<std::string>() << '\t'

@@ -85,8 +85,10 @@ if [ -f "$work/report.1" ]; then
     fi
 fi
 
-# The report against the single-file form, file by file (from the -j 1 run's folder).
-if [ -f "$work/report.1" ] && [ "$want_status" != 2 ]; then
+# The report against the single-file form, file by file (from the -j 1 run's folder). With
+# --only the single-file form, which converts both kinds, is no measure: the expected output
+# (the diff of the case) shows what was left as it was.
+if [ -f "$work/report.1" ] && [ "$want_status" != 2 ] && [ -z "$("$reportfacts" "$work/report.1" only)" ]; then
     report=$work/report.1
     "$reportfacts" "$report" check >"$work/check" || say "$(cat "$work/check")"
     "$reportfacts" "$report" written "$work/run.1" >"$work/written" || say "$(cat "$work/written")"

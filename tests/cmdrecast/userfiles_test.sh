@@ -60,9 +60,9 @@ if [ -n "$disk" ]; then
             say "$1: a file in the read-only folder was changed"
     }
     runs=(
-        "--in-place disk/ro/a.sps|1|out|disk/ro/a.sps: cannot replace disk/ro/a.sps: its folder cannot be written"
+        "--in-place disk/ro/a.sps|1|out|disk/ro/a.sps: F001 cannot replace disk/ro/a.sps: its folder cannot be written"
         "small.sps disk/ro/a.sps|1|err|cannot replace disk/ro/a.sps: its folder cannot be written"
-        "--output-dir disk/ro src|1|out|src/a.sps: cannot replace disk/ro/a.sps: its folder cannot be written"
+        "--output-dir disk/ro src|1|out|src/a.sps: F001 cannot replace disk/ro/a.sps: its folder cannot be written"
         "--check --report disk/ro/r.json small.sps|1|err|cmdrecast: cannot replace disk/ro/r.json: its folder cannot be written"
         "--check --html disk/ro/r.html small.sps|1|err|cmdrecast: cannot replace disk/ro/r.html: its folder cannot be written"
     )
@@ -114,7 +114,7 @@ if [ -n "$disk" ]; then
     as_user "$program" --in-place disk/ro/a.sps >out 2>err
     status=$?
     [ $status = 1 ] || say "full disk: status $status"
-    grep -qx 'disk/ro/a.sps: cannot write disk/ro/a.sps: No space left on device' out || say "full disk: $(cat out)"
+    grep -qx 'disk/ro/a.sps: F001 cannot write disk/ro/a.sps: No space left on device' out || say "full disk: $(cat out)"
     cmp -s a.original disk/ro/a.sps || say "full disk: the file was changed"
     ls -A disk/ro | grep -q '\.tmp$' && say "full disk: a temporary file was left"
 
@@ -148,7 +148,7 @@ if command -v strace >/dev/null && strace -qq -o /dev/null true 2>/dev/null; the
     status=$?
     pid=
     [ $status = 1 ] || say "edited meanwhile: status $status"
-    grep -qx 'e.sps: changed since it was read; not rewritten' out || say "edited meanwhile: $(cat out)"
+    grep -qx 'e.sps: F001 changed since it was read; not rewritten' out || say "edited meanwhile: $(cat out)"
     [ "$(tail -n 1 e.sps)" = "* EDIT" ] && cmp -s small.sps <(head -n 2 e.sps) || say "edited meanwhile: the edit was lost"
 else
     echo "skip the edit race (no strace, or tracing not allowed)"
@@ -170,7 +170,7 @@ done
 cp small.sps h.sps && ln h.sps other-name.sps
 "$program" --in-place h.sps >out 2>err
 [ $? = 1 ] || say "hard link: not an error"
-grep -qx 'h.sps: has 2 hard links; not rewritten in place (--break-links would split them)' out || say "hard link: $(cat out)"
+grep -qx 'h.sps: F001 has 2 hard links; not rewritten in place (--break-links would split them)' out || say "hard link: $(cat out)"
 cmp -s small.sps h.sps && [ "$(stat -c %h h.sps)" = 2 ] || say "hard link: the file was changed"
 "$program" --in-place --break-links h.sps >/dev/null || say "--break-links: the run failed"
 cmp -s small.expected h.sps && cmp -s small.sps other-name.sps || say "--break-links: not rewritten apart"

@@ -29,6 +29,9 @@ TEST(ProjectOptions, SingleFileFormsStaySingleFile) {
     EXPECT_TRUE(IsProject({"-j4", "in", "out"}));
     EXPECT_TRUE(IsProject({"-q", "in", "out"}));
     EXPECT_TRUE(IsProject({"--html", "page.html", "in"}));
+    EXPECT_TRUE(IsProject({"--sarif=log.sarif", "in", "out"}));
+    EXPECT_TRUE(IsProject({"--only", "tables", "in"}));
+    EXPECT_TRUE(IsProject({"in", "--exclude", "old"}));
     EXPECT_TRUE(IsProject({"--strict", "in", "out"}));
 }
 
@@ -57,6 +60,14 @@ TEST(ProjectOptions, ReadsEveryOptionForm) {
     EXPECT_EQ(c.htmlPath, "page.html");
     EXPECT_EQ(c.jobs, 2u);
     EXPECT_EQ(c.paths.size(), 2u);
+
+    ProjectOptions l;
+    ASSERT_TRUE(ParseProjectOptions({"--check", "--sarif", "log.sarif", "--only=igraph", "--exclude", "old",
+                                     "--exclude=*.bak.sps", "src"}, l, error)) << error;
+    EXPECT_EQ(l.sarifPath, "log.sarif");
+    EXPECT_EQ(l.only, "igraph");
+    EXPECT_EQ(l.exclude, (std::vector<std::string>{"old", "*.bak.sps"}));
+    EXPECT_EQ(l.paths, (std::vector<std::string>{"src"}));
 }
 
 TEST(ProjectOptions, LayoutKeepingModes) {
@@ -103,6 +114,11 @@ TEST(ProjectOptions, UsageErrors) {
         {"--in-place", "--backup=", "src"},
         {"--diff", "--color", "sometimes", "src"},
         {"--keep-layout", "src"},                 // no output named
+        {"--check", "--only", "charts", "src"},   // tables or igraph
+        {"--check", "--only", "TABLES", "src"},
+        {"--check", "--exclude=", "src"},         // an empty pattern
+        {"--check", "src", "--exclude"},
+        {"--check", "--sarif", "-", "src"},       // the log goes to a file
     };
     for (const auto& args : bad) {
         ProjectOptions o;

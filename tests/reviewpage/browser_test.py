@@ -56,9 +56,10 @@ PROJECT_TREE = {
     "notes.txt": "not a syntax file\n",
 }
 
-# Set by main(): the page under test and the report it was made from.
+# Set by main(): the page under test and the report it was made from; the renderer, in render mode.
 PAGE = None
 REPORT = None
+RENDER_REPORT = None
 
 
 def start_browser():
@@ -98,7 +99,14 @@ return Array.from(document.querySelectorAll('article.cmd')).map(function (a) {
           link: link.textContent, hash: link.hash,
           code: Array.from(a.querySelectorAll('pre')).map(function (p) { return p.textContent; }),
           diagnostics: Array.from(a.querySelectorAll('ul.diagnostics li')).map(function (d) {
-            return {text: d.textContent, shown: d.getClientRects().length > 0,
+            var code = d.querySelector('a.code'), help = null;
+            if (code) {
+              var target = document.getElementById(code.hash.slice(1));
+              help = target ? target.textContent : null;
+            }
+            return {text: d.querySelector('.diagnostic-text').textContent,
+                    code: code ? code.textContent : null, help: help,
+                    shown: d.getClientRects().length > 0,
                     background: getComputedStyle(d.parentNode).backgroundColor}; })};
 });"""
 
@@ -175,13 +183,23 @@ class ReviewPageTest(unittest.TestCase):
         self.assertTrue(failed, "the report must hold a command that was not converted")
         blocks = [b for b in self.blocks() if b["converted"] == "false"]
         self.assertEqual(len(blocks), len(failed))
+        coded = 0
         for block, command in zip(blocks, failed):
             self.assertEqual([d["text"] for d in block["diagnostics"]], command["diagnostics"])
+            # The report's codes (a hand-made fixture has none), each linking to the code's
+            # explanation on the same page; a text no code is known for has no link.
+            if "codes" in command:
+                self.assertEqual([d["code"] for d in block["diagnostics"]], command["codes"])
             for diagnostic in block["diagnostics"]:
+                if diagnostic["code"] is not None:
+                    coded += 1
+                    self.assertTrue(diagnostic["help"].startswith(diagnostic["code"] + ": "))
+                    self.assertIn("Instead:", diagnostic["help"])
                 self.assertTrue(diagnostic["shown"])
                 # Marked so that it stands out from the white page and the code beside it.
                 self.assertNotIn(diagnostic["background"],
                                  ("rgba(0, 0, 0, 0)", "rgb(255, 255, 255)"))
+        self.assertTrue(coded, "the report must hold a diagnostic with a code")
 
     def test_filter_hides_converted_commands_and_shows_them_again(self):
         everything = [b["id"] for b in self.blocks()]
@@ -243,6 +261,15 @@ class ReviewPageTest(unittest.TestCase):
         self.search("")
         self.wait_for(lambda: len(self.shown_ids()) == len(all_commands()))
 
+    def test_search_finds_the_commands_of_a_code(self):
+        blocks = self.blocks()
+        codes = sorted({d["code"] for b in blocks for d in b["diagnostics"] if d["code"]})
+        self.assertTrue(codes, "the page must show a code")
+        for code in codes:
+            self.search(code.lower())
+            self.wait_for(lambda: self.shown_ids() ==
+                          [b["id"] for b in blocks if code in [d["code"] for d in b["diagnostics"]]])
+
     def test_hostile_text_shows_as_text_and_runs_nothing(self):
         blocks = self.blocks()
         self.assertTrue(any(HOSTILE_TITLE in b["code"][0] for b in blocks),
@@ -256,6 +283,31 @@ class ReviewPageTest(unittest.TestCase):
         quoted = [b for b in blocks if '"' in b["file"] or any('"' in c for c in b["code"])]
         self.assertTrue(quoted, "the report must hold a quote in a label or a path")
         self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "[onmouseover]")), 0)
+
+    def test_chart_labels_fit_at_seven_digit_counts(self):
+        if RENDER_REPORT is None:
+            self.skipTest("needs render_report (render mode)")
+        page = os.path.join(os.path.dirname(PAGE), "large.html")
+        counts = [(9999999, 1000000, 1000000, 0), (1000000, 9999999, 0, 9999999), (0, 0, 1234567, 7654321)]
+        for tables_ok, tables_failed, igraph_ok, igraph_failed in counts:
+            report = os.path.join(os.path.dirname(PAGE), "large.json")
+            with open(report, "w", encoding="utf-8") as f:
+                json.dump({"summary": {"files": 4800, "tables_converted": tables_ok,
+                                       "tables_failed": tables_failed, "igraph_converted": igraph_ok,
+                                       "igraph_failed": igraph_failed, "stopped": 0, "errors": 0},
+                           "files": []}, f)
+            subprocess.run([RENDER_REPORT, report, page], check=True)
+            self.driver.get("file://" + page)
+            labels = self.driver.execute_script(
+                "var svg = document.getElementById('summary-chart'), box = svg.getBoundingClientRect();"
+                "return Array.from(svg.querySelectorAll('text')).map(function (t) {"
+                " var r = t.getBoundingClientRect(); return {text: t.textContent,"
+                " inside: r.left >= box.left && r.right <= box.right && r.width > 0}; });")
+            self.assertIn("%d converted, %d not converted" % (tables_ok, tables_failed)
+                          if tables_ok + tables_failed else "none", [l["text"] for l in labels])
+            for label in labels:
+                self.assertTrue(label["inside"], label["text"])
+        self.driver.get("file://" + PAGE)
 
     def test_page_makes_no_network_request(self):
         self.driver.get_log("performance")  # drop what came before
@@ -310,7 +362,9 @@ def main():
     if webdriver is None or not CHROMIUM or not CHROMEDRIVER:
         print("skipped: needs chromium, chromium-driver and python3-selenium")
         sys.exit(77)
-    global PAGE, REPORT
+    global PAGE, REPORT, RENDER_REPORT
+    if args[0] == "render":
+        RENDER_REPORT = args[1]
     with tempfile.TemporaryDirectory() as workdir:
         PAGE, REPORT = make_page(args, workdir)
         result = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result

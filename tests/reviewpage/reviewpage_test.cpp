@@ -66,7 +66,9 @@ TEST(ReviewPage, UserTextNeverBecomesMarkup) {
     EXPECT_EQ(Count(html, "<script"), 1u);  // the page's own
     EXPECT_EQ(Count(html, "<b "), 0u);
     EXPECT_EQ(Count(html, "</article>"), 1u);
-    EXPECT_EQ(Count(html, "</pre>"), 2u);
+    // The two code boxes, and one per explanation of a code shown (here F001, the file's error).
+    EXPECT_EQ(Count(html, "</pre>"), 2u + Count(html, "class=\"code-help\""));
+    EXPECT_EQ(Count(html, "class=\"code-help\""), 1u);
     // The text appears, escaped, in the section, the file list, the block's attributes and
     // title, the error, the diagnostic, both code boxes, the kind and the status.
     EXPECT_GE(Count(html, "&#39;&quot;&gt;&lt;/pre&gt;&lt;/article&gt;&lt;script&gt;"), 10u);

@@ -46,11 +46,13 @@ return Array.from(document.querySelectorAll('#file-list tbody tr')).map(function
 
 ITEMS_SCRIPT = """
 return Array.from(document.querySelectorAll(arguments[0] || '#failed-list li')).map(function (li) {
-  var a = li.querySelector('a'), d = li.querySelector('.diagnostic');
+  var a = li.querySelector('a.cmd-link'), d = li.querySelector('.diagnostic-text');
+  var code = li.querySelector('a.code'), help = code && document.getElementById(code.hash.slice(1));
   return {kind: li.getAttribute('data-kind'), converted: li.getAttribute('data-converted'),
           notes: li.getAttribute('data-notes'),
           file: li.getAttribute('data-file'), link: a.textContent, href: a.getAttribute('href'),
-          diagnostic: d ? d.textContent : null, shown: li.getClientRects().length > 0};
+          diagnostic: d ? d.textContent : null, code: code ? code.textContent : null,
+          help: help ? help.textContent : null, shown: li.getClientRects().length > 0};
 });"""
 
 
@@ -101,10 +103,15 @@ class SplitReviewTest(unittest.TestCase):
         self.assertIn("review", [r["cells"][-1] for r in rows])
         failed = [(f, c) for f in REPORT["files"] for c in f["commands"] if not c["converted"]]
         items = self.run_script(ITEMS_SCRIPT)
+        # Each shows why it failed (the last diagnostic: a TABLES failure's first is a headline
+        # that only repeats the position), with its code linking to the explanation.
         self.assertEqual(
-            [(i["kind"], i["converted"], i["file"], i["link"], i["diagnostic"]) for i in items],
+            [(i["kind"], i["converted"], i["file"], i["link"], i["diagnostic"], i["code"]) for i in items],
             [(c["kind"], "false", f["input"], "%s:%d" % (f["input"], c["line"]),
-              c["diagnostics"][0] if c["diagnostics"] else None) for f, c in failed])
+              c["diagnostics"][-1], c["codes"][-1]) for f, c in failed])
+        self.assertIn("Unrecognized summary function GeoMean", [i["diagnostic"] for i in items])
+        for item in items:
+            self.assertTrue(item["help"].startswith(item["code"] + ": "), item)
         self.assertEqual(self.run_script("return window.__alerts;"), [])
 
     def test_index_lists_the_commands_converted_with_notes(self):
@@ -112,9 +119,13 @@ class SplitReviewTest(unittest.TestCase):
         self.assertTrue(noted, "the run must hold a command converted with notes")
         items = self.run_script(ITEMS_SCRIPT, "#notes-list li")
         self.assertEqual(
-            [(i["kind"], i["converted"], i["notes"], i["file"], i["link"], i["diagnostic"]) for i in items],
+            [(i["kind"], i["converted"], i["notes"], i["file"], i["link"], i["diagnostic"], i["code"])
+             for i in items],
             [(c["kind"], "true", "true", f["input"], "%s:%d" % (f["input"], c["line"]),
-              c["notes"][0]["text"]) for f, c in noted])
+              c["notes"][0]["text"], c["notes"][0]["code"]) for f, c in noted])
+        # A note's code links to its explanation, at the foot of the index like a failure's.
+        for item in items:
+            self.assertTrue(item["help"].startswith(item["code"] + ": "), item)
         # Its link leads to the command on its file's page, and a word of its note finds it.
         self.driver.find_element(By.CSS_SELECTOR, 'a[href="%s"]' % items[0]["href"]).click()
         self.wait_for(lambda: urlsplit(self.driver.current_url).fragment)

@@ -1,6 +1,7 @@
 // cmdrecast: converts a command-syntax file, rewriting TABLES and IGRAPH commands; with the
 // project options, converts or checks whole folders of them.
 #include "converter.h"
+#include "explaincommand.h"
 #include "hostcompat/filenames.h"
 #include "projectmode.h"
 #include "projectoptions.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     hostcompat::ArgumentVector words(argc, argv);
     argc = words.Count();
     argv = words.Values();
+    if (IsExplainCommandLine(argc, argv)) return RunExplain(argc, argv);
     if (IsProjectCommandLine(argc, argv)) return RunProject(argc, argv);
     return RunConverter(argc, argv);
 }

@@ -24,10 +24,15 @@ struct CommandOutcome {
     // Left as it stands, with a note in front of it: a command of a macro body that macro
     // constructs keep from being converted safely. Not converted, and no frame written.
     bool keptAsItStands = false;
-    // Where a failure points: the recorded error's file line and 1-based column, else the
-    // command's first line and column 1.
+    // Where a failure points: the recorded error's file line and 1-based column (for IGRAPH,
+    // the word the graph layer could not read), else the command's first line and column 1.
     long problemLine = 0;
     int problemColumn = 1;
+    // The word the failure is about, where that is known: a subcommand that could not be
+    // parsed is reported at its name, but the parser stopped at a word inside it. File line and
+    // 1-based column; 0 when only the problem position is known.
+    long wordLine = 0;
+    int wordColumn = 0;
     // The texts of the diagnostic lines written for it, without their comment markers and
     // added periods: warnings of a converted TABLES command, or why it was not converted.
     std::vector<std::string> diagnostics;

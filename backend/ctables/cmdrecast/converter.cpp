@@ -96,6 +96,11 @@ std::string NoteForm(std::string line) {
     return line;
 }
 
+// False where --only leaves this kind of command as it stands.
+bool Converts(const ConvertOptions& options, bool tables) {
+    return tables ? options.convertTables : options.convertIgraph;
+}
+
 bool IsConvertedWord(const TokenHead& head, bool& tables) {
     tables = head.Matches("TABLES", 3);
     return tables || head.Matches("IGRAPH", 3);
@@ -157,6 +162,8 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
     bool syntax = kind == 0 && check.count > 0;
     bool tables = false;
     bool igraph = syntax && IsConvertedWord(check.heads[0], tables);
+    // --only leaves the other kind as it stands.
+    if (igraph && !Converts(options, tables)) igraph = false;
     const bool inBody = place.part == CommandStream::MacroPart::kBody;
     // Comment lines alone in a body (a frame's, under batch rules each a command) get no period:
     // it would be a command of its own in every expansion.
@@ -172,7 +179,7 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
         if (syntax && place.bodyOffset < text.size()) {
             const CommandCheck body =
                 CheckCommand(text.c_str() + place.bodyOffset, text.size() - place.bodyOffset, batch, 2);
-            if (body.count > 0 && IsConvertedWord(body.heads[0], tables))
+            if (body.count > 0 && IsConvertedWord(body.heads[0], tables) && Converts(options, tables))
                 return KeepWithNote(policy, text, trailing, startLine, startLine, tables, "DEFINE", place, options,
                                     record);
         }
@@ -184,7 +191,7 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
             KOVATokenSequence sequence(text.c_str(), batch, 0);
             const int tablesLine = LineOpeningCommand(sequence, "TABLES");
             const int line = tablesLine != 0 ? tablesLine : LineOpeningCommand(sequence, "IGRAPH");
-            if (line != 0) {
+            if (line != 0 && Converts(options, tablesLine != 0)) {
                 sequence.Next();
                 const char* word = nullptr;
                 int length = 0;

@@ -21,6 +21,9 @@ struct ConvertOptions {
     bool copyPlainRuns = true;
     // Keep the input's layout: every byte outside a converted command as it was (outputpolicy.h).
     bool keepLayout = false;
+    // Which kinds are converted; a kind left out is copied through like any other command.
+    bool convertTables = true;
+    bool convertIgraph = true;
 };
 
 // Converts every command of input into output. Prints nothing; everything that happened is

@@ -10,6 +10,7 @@
 #include "chartlift/dopostprocessing.h"
 #include "chartlift/gplgenerator.h"
 #include "chartlift/parser.h"
+#include "diagnosticcolumn.h"
 #include "messages.h"
 #include "outputlines.h"
 
@@ -50,6 +51,18 @@ void WriteFailure(std::ostream& output, const std::string& text, CommandOutcome&
     outcome.diagnostics.push_back(Uncommented(text));
 }
 
+// The word the graph layer could not read: where the problem line points and what it names.
+// The sequence was rewound, so the failed token is reached by as many steps from the start.
+void NoteFailedWord(KOVATokenSequence& sequence, int failedToken, CommandOutcome& outcome) {
+    if (failedToken < 1) return;
+    sequence.SetPosition(0);
+    for (int i = 0; i < failedToken; ++i)
+        if (!sequence.Next()) return;
+    outcome.problemLine = outcome.wordLine = outcome.firstLine + sequence.GetLine() - 1;
+    outcome.problemColumn = outcome.wordColumn =
+        DiagnosticColumn(outcome.original, sequence.GetLine(), sequence.GetColumn()) + 1;
+}
+
 std::string AssembleGgraph(iGraphSpec& spec, doPostProcessing& post, const std::string& gpl) {
     const std::string variables = spec.getUsedVarName();
     const std::string& viewName = spec.getViewName();
@@ -88,7 +101,12 @@ std::string AssembleGgraph(iGraphSpec& spec, doPostProcessing& post, const std::
 
 void HandleIgraphCommand(KOVATokenSequence& sequence, std::ostream& output, CommandOutcome& outcome) {
     parser reader(nullptr, nullptr);
-    if (!reader.Parse(sequence) || !reader.CompleteAndValidateSyntax()) {
+    if (!reader.Parse(sequence)) {
+        NoteFailedWord(sequence, reader.GetFailedToken(), outcome);
+        WriteFailure(output, msg::kIgraphNotValid, outcome);
+        return;
+    }
+    if (!reader.CompleteAndValidateSyntax()) {
         WriteFailure(output, msg::kIgraphNotValid, outcome);
         return;
     }

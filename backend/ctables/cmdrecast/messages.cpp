@@ -14,6 +14,7 @@ const char* const kHelp =
     "       cmdrecast [options] --check PATH...\n"
     "       cmdrecast [options] --diff PATH...\n"
     "       cmdrecast [options] --in-place [--backup SUFFIX] PATH...\n"
+    "       cmdrecast --explain CODE\n"
     "       cmdrecast --help | --version\n"
     "\n"
     "Converts a command-syntax file into outputFile: TABLES commands become MRSETS and\n"
@@ -34,6 +35,10 @@ const char* const kHelp =
     "  --html FILE     also write the report as a review page (one HTML file)\n"
     "  --encoding NAME the files' code page (cp949, GBK, ...) for the report and review page\n"
     "  -q, --quiet     only the summary line, no problem lines\n"
+    "  --sarif FILE    also write the problems as a SARIF 2.1.0 log\n"
+    "  --only KIND     convert only tables or only igraph commands; copy the others\n"
+    "  --exclude PATTERN  leave out what a folder search finds whose relative path\n"
+    "                  matches the shell pattern (* ? [...]); repeatable\n"
     "  --strict        count a command converted with notes as not converted (exit status)\n"
     "  --diff          write no file; print a unified diff of what --keep-layout would change\n"
     "  --in-place      rewrite each file that changes, keeping its layout and permissions\n"
@@ -43,6 +48,8 @@ const char* const kHelp =
     "  Exit status: 0 when everything converted, 1 when anything did not, 2 usage error;\n"
     "  --check: 0 only when nothing is left to convert or to do by hand.\n"
     "\n"
+    "  --explain CODE  what a problem line's code (such as T004) means, with an example\n"
+    "              and what to write instead\n"
     "  --help      show this help and exit\n"
     "  --version   show the program name and version and exit\n"
     "\n"
@@ -157,9 +164,21 @@ std::string FormatHeadline(const char* format, long line, int column) {
     return text;
 }
 
+const char* TablesErrorFormat(int kind) {
+    constexpr int kinds = sizeof kTablesDetails / sizeof kTablesDetails[0];
+    return kind >= 1 && kind <= kinds ? kTablesDetails[kind - 1] : nullptr;
+}
+
+const char* TokenizeHeadlineFormat() { return kTokenizeHeadline; }
+
+const char* TokenizeErrorFormat(int code) {
+    constexpr int codes = sizeof kTokenizeDetails / sizeof kTokenizeDetails[0];
+    return code >= 1 && code <= codes ? kTokenizeDetails[code - 1] : nullptr;
+}
+
 std::string TablesErrorDetail(int kind, const std::string& fill) {
-    if (kind < 1 || kind > 12) return std::string();
-    return FillPlaceholder(kTablesDetails[kind - 1], fill);
+    const char* format = TablesErrorFormat(kind);
+    return format != nullptr ? FillPlaceholder(format, fill) : std::string();
 }
 
 namespace {
@@ -193,6 +212,6 @@ TokenizeErrorText FormatTokenizeError(const ParseError& error) {
     TokenizeErrorText text;
     // Columns count from 1 here as in every other diagnostic and problem line.
     text.headline = FormatHeadline(kTokenizeHeadline, error.line, error.column + 1);
-    if (error.code >= 1 && error.code <= 4) text.detail = kTokenizeDetails[error.code - 1];
+    if (const char* detail = TokenizeErrorFormat(error.code)) text.detail = detail;
     return text;
 }

@@ -77,6 +77,11 @@ std::string FillPlaceholders(const char* format, std::initializer_list<std::stri
 
 // Detail text of a TABLES error kind 1-12 with "%s" already filled; empty for other kinds.
 std::string TablesErrorDetail(int kind, const std::string& fill);
+// The unfilled texts: TABLES error kinds 1-12, the tokenizer's headline and its codes 1-4;
+// nullptr outside those ranges.
+const char* TablesErrorFormat(int kind);
+const char* TokenizeHeadlineFormat();
+const char* TokenizeErrorFormat(int code);
 
 // Replaces the first "%s" of format by fill.
 std::string FillPlaceholder(const char* format, const std::string& fill);

@@ -5,8 +5,7 @@
 #include <algorithm>
 
 #include "ctablesgenerator.h"
-#include "hostcompat/mbcs.h"
-#include "hostcompat/textcodec.h"
+#include "diagnosticcolumn.h"
 #include "messages.h"
 #include "outputlines.h"
 #include "tableskeywords.h"
@@ -15,24 +14,6 @@
 
 namespace {
 
-// A token's column (characters of the code page before it on its line) as the characters every
-// diagnostic counts, the same on every platform. line counts from 1 in text.
-int DiagnosticColumn(const std::string& text, int line, int characters) {
-    std::size_t at = 0;
-    for (int l = 1; l < line && at < text.size(); ++l) {
-        // The tokenizer's line ends: LF, CR, and either pair of the two.
-        std::size_t end = text.find_first_of("\r\n", at);
-        if (end == std::string::npos) return characters;
-        at = end + (end + 1 < text.size() && text[end + 1] != text[end] &&
-                    (text[end + 1] == '\r' || text[end + 1] == '\n') ? 2 : 1);
-    }
-    const std::size_t start = at;
-    for (int c = 0; c < characters && at < text.size() && text[at] != '\n' && text[at] != '\r'; ++c) {
-        const int n = KOVAMBmblen_A(text.c_str() + at, text.size() - at + 1);
-        at += n > 0 ? static_cast<std::size_t>(n) : 1;
-    }
-    return hostcompat::TextColumn(text.c_str() + start, text.c_str() + std::min(at, text.size()));
-}
 
 }  // namespace
 
@@ -77,6 +58,11 @@ void ReportTablesFailure(std::ostream& output, const std::string& source, long l
     column = DiagnosticColumn(source, line, column);
     outcome.problemLine = line + lineOffset;
     outcome.problemColumn = column + 1;
+    int wordLine = 0, wordColumn = 0;
+    if (kind == 1 && TheTablesCommand().GetSyntaxErrorAt(wordLine, wordColumn)) {
+        outcome.wordLine = wordLine + lineOffset;
+        outcome.wordColumn = DiagnosticColumn(source, wordLine, wordColumn) + 1;
+    }
     std::string headline = FormatHeadline(msg::kTablesHeadline, line + lineOffset, column + 1);
     WriteErrorLine(output, headline);
     outcome.diagnostics.push_back(headline);

@@ -14,6 +14,8 @@ void TbTrTablesCommand::SetTokenSequence(std::unique_ptr<KOVATokenSequence> sequ
     m_errorKind = m_errorCode = 0;
     m_errorLocation = {0, 0, 0, 0};
     m_errorText.clear();
+    m_lookahead = m_syntaxErrorAt = {0, 0, 0, 0};
+    m_syntaxError = false;
     m_warnings.clear();
     m_notes.clear();
 }

@@ -56,6 +56,15 @@ public:
     void SetInputEnd(const TbTrLocation& location) { m_inputEnd = location; }
     const TbTrLocation& GetInputEnd() const { return m_inputEnd; }
 
+    // The token the parser stood at when it last found a syntax error (yyerror), for naming
+    // the failing word; false when it found none. The error record keeps its own position.
+    void NoteLookahead(const TbTrLocation& location) { m_lookahead = location; }
+    void NoteSyntaxError() { m_syntaxErrorAt = m_lookahead, m_syntaxError = true; }
+    bool GetSyntaxErrorAt(int& line, int& column) const {
+        line = m_syntaxErrorAt.first_line, column = m_syntaxErrorAt.first_column;
+        return m_syntaxError;
+    }
+
     // A command of a macro body: its "!" words are macro arguments or calls that stand for
     // variables (for the literals of TITLE, CAPTION and CORNER); those listed (upper-cased)
     // expand to one token each. Kept from command to command until set again.
@@ -97,6 +106,9 @@ private:
     int m_errorCode = 0;
     TbTrLocation m_errorLocation = {0, 0, 0, 0};
     std::string m_errorText;
+    TbTrLocation m_lookahead = {0, 0, 0, 0};
+    TbTrLocation m_syntaxErrorAt = {0, 0, 0, 0};
+    bool m_syntaxError = false;
     std::vector<std::string> m_warnings;
     bool m_inMacroBody = false;
     std::vector<std::string> m_singleTokenWords;

@@ -218,15 +218,18 @@ int yylex(OpaqueValue* value, TbTrLocation* location) {
     } while (code == SP_SLASH);
     if (!token) {
         *location = TheTablesCommand().GetInputEnd();
+        TheTablesCommand().NoteLookahead(*location);
         return 0;
     }
     int line = 0, column = 0;
     token->GetLocation(line, column);
     int length = static_cast<int>(token->GetString(true).size());
     *location = {line, column, line, column + length - 1};
+    TheTablesCommand().NoteLookahead(*location);
     TheTablesCommand().SetInputEnd({line, column + length, line, column + length});
     OpaqueValue_SetKOVAToken(value, std::move(token), code);
     return code;
 }
 
-void yyerror(const char*) {}
+// The message is bison's own; the token it stopped at is what the user is told.
+void yyerror(const char*) { TheTablesCommand().NoteSyntaxError(); }

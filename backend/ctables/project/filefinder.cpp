@@ -14,6 +14,7 @@
 
 #include "folderentries.h"
 #include "hostcompat/filenames.h"
+#include "pathpattern.h"
 
 namespace fs = std::filesystem;
 
@@ -48,7 +49,7 @@ std::vector<FileIdentity> IdentitiesUp(const std::string& path) {
 
 class SyntaxFileSearch::FolderWalk {
 public:
-    explicit FolderWalk(const std::string& root) {
+    FolderWalk(const std::string& root, const std::vector<std::string>& exclude) : m_exclude(exclude) {
         std::vector<SearchEntry> entries;
         std::string reason;
         if (ListSearchEntries(root, entries, reason)) {
@@ -113,11 +114,15 @@ private:
         std::map<std::string, std::vector<SearchEntry>> probed;  // read, not yet entered
     };
 
-    static Level MakeLevel(const std::string& folder, const std::string& relative,
-                           const std::vector<SearchEntry>& entries) {
+    Level MakeLevel(const std::string& folder, const std::string& relative,
+                    const std::vector<SearchEntry>& entries) const {
         Level level{folder, relative, {}, 0, {}};
         for (const SearchEntry& entry : entries) {
             if (entry.folder && entry.link) continue;  // links to folders are not followed
+            // --exclude: a folder left out is not read at all.
+            if (!m_exclude.empty() &&
+                AnyPathMatches(m_exclude, relative.empty() ? entry.name : relative + "/" + entry.name))
+                continue;
             if (entry.folder) {
                 level.steps.push_back({Step::kProbe, entry.name, false});
                 level.steps.push_back({Step::kEnter, entry.name + "/", false});
@@ -130,6 +135,7 @@ private:
         return level;
     }
 
+    const std::vector<std::string>& m_exclude;  // the search's patterns
     std::vector<Level> m_levels;  // the folders being walked, innermost last
     std::string m_root;
     std::string m_rootError;
@@ -176,14 +182,15 @@ bool ArgumentsOverlap(const std::vector<std::string>& paths) {
     return false;
 }
 
-SyntaxFileSearch::SyntaxFileSearch(const std::vector<std::string>& paths) {
+SyntaxFileSearch::SyntaxFileSearch(const std::vector<std::string>& paths, std::vector<std::string> exclude)
+    : m_exclude(std::move(exclude)) {
     auto arguments = std::make_unique<Source>();
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const std::string& arg = paths[i];
         hostcompat::NameKind kind = hostcompat::NameKind::Other;
         if (hostcompat::KindOfName(arg, kind) == 0 && kind == hostcompat::NameKind::Folder) {
             auto source = std::make_unique<Source>();
-            source->walk = std::make_unique<FolderWalk>(arg);
+            source->walk = std::make_unique<FolderWalk>(arg, m_exclude);
             source->argument = i;
             m_sources.push_back(std::move(source));
         } else {
@@ -234,9 +241,9 @@ bool IsSyntaxFileName(const std::string& name) {
     return end == ".sps";
 }
 
-std::vector<FoundFile> FindSyntaxFiles(const std::vector<std::string>& paths) {
+std::vector<FoundFile> FindSyntaxFiles(const std::vector<std::string>& paths, const std::vector<std::string>& exclude) {
     std::vector<FoundFile> found;
-    SyntaxFileSearch search(paths);
+    SyntaxFileSearch search(paths, exclude);
     for (FoundFile file; search.Next(file);) found.push_back(std::move(file));
     return found;
 }

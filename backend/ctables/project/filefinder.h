@@ -24,7 +24,10 @@ struct FoundFile {
 // within one argument every name is given (hard links are names of their own in that tree).
 class SyntaxFileSearch {
 public:
-    explicit SyntaxFileSearch(const std::vector<std::string>& paths);
+    // exclude: shell patterns (pathpattern.h); what a folder search finds whose path relative
+    // to its folder argument matches one is left out, a folder with all it holds. File
+    // arguments are always taken.
+    explicit SyntaxFileSearch(const std::vector<std::string>& paths, std::vector<std::string> exclude = {});
     ~SyntaxFileSearch();
     SyntaxFileSearch(const SyntaxFileSearch&) = delete;
     SyntaxFileSearch& operator=(const SyntaxFileSearch&) = delete;
@@ -35,6 +38,7 @@ public:
 private:
     class FolderWalk;
     struct Source;
+    std::vector<std::string> m_exclude;  // before the sources, whose walks refer to it
     std::vector<std::unique_ptr<Source>> m_sources;
     std::string m_last;  // path given last, to give each path once
     bool m_any = false;
@@ -48,7 +52,8 @@ private:
 bool ArgumentsOverlap(const std::vector<std::string>& paths);
 
 // Every file found, in sorted path order, each path once.
-std::vector<FoundFile> FindSyntaxFiles(const std::vector<std::string>& paths);
+std::vector<FoundFile> FindSyntaxFiles(const std::vector<std::string>& paths,
+                                       const std::vector<std::string>& exclude = {});
 
 // True when name ends in ".sps" in any letter case.
 bool IsSyntaxFileName(const std::string& name);

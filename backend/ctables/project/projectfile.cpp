@@ -89,6 +89,8 @@ FileReport CompareWithInput(FileReport report, std::ifstream& file, std::istream
     ConvertOptions options;
     options.batch = job.batch;
     options.keepLayout = true;
+    options.convertTables = job.convertTables;
+    options.convertIgraph = job.convertIgraph;
     std::string original, bytes, originalText, bytesText;
     // Where each converted command's output ends: the input between two commands is copied as
     // it stands, so the diff need only compare the commands themselves.
@@ -182,6 +184,8 @@ FileReport ConvertProjectFile(const PlannedFile& planned, const FileJob& job,
     ConvertOptions options;
     options.batch = job.batch;
     options.keepLayout = job.keepLayout;
+    options.convertTables = job.convertTables;
+    options.convertIgraph = job.convertIgraph;
     Utf16Conversion converted;
     if (utf16 != hostcompat::Utf16Form::kNone) {
         if (!ConvertUtf16File(report, input, utf16, options, converted)) {

@@ -15,6 +15,8 @@ struct FileJob {
     OutputMode mode = OutputMode::kConvert;
     bool keepLayout = false;
     std::string backupSuffix;  // kInPlace
+    bool convertTables = true;  // --only leaves one kind as it is
+    bool convertIgraph = true;
     bool breakLinks = false;   // kInPlace: rewrite a file with other hard links too
     std::string currentFolder;  // kDiff: the headers name files relative to it (DiffPath)
     std::string encoding;      // how the report shows the files' text (--encoding); empty: the default

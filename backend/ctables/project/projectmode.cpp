@@ -26,6 +26,7 @@
 #include "reporttext.h"
 #include "reviewoutput.h"
 #include "standardstreams.h"
+#include "sariflog.h"
 #include "unifieddiff.h"
 #include "workerthreads.h"
 
@@ -113,9 +114,9 @@ int RunProject(int argc, char** argv) {
     // rewritten.
     if ((outputDir.empty() || OutputsPlannableOneByOne(options.paths, outputDir)) &&
         !ArgumentsOverlap(options.paths))
-        search = std::make_unique<SyntaxFileSearch>(options.paths);
+        search = std::make_unique<SyntaxFileSearch>(options.paths, options.exclude);
     else
-        held = PlanOutputs(FindSyntaxFiles(options.paths), outputDir);
+        held = PlanOutputs(FindSyntaxFiles(options.paths, options.exclude), outputDir);
     overInput = OutputOverInput(held);
     if (!overInput.empty()) return UsageError(overInput);
     const std::size_t heldCount = held.size();
@@ -130,12 +131,15 @@ int RunProject(int argc, char** argv) {
     report.mode = options.mode;
     report.keepLayout = options.keepLayout;
     report.batch = options.batch;
+    report.only = options.only;
     const bool changeKnown = ReportsChanges(options.mode);
     FileJob job;
     job.batch = options.batch;
     job.mode = options.mode;
     job.keepLayout = options.keepLayout;
     job.backupSuffix = options.backupSuffix;
+    job.convertTables = options.only != "igraph";
+    job.convertIgraph = options.only != "tables";
     job.breakLinks = options.breakLinks;
     job.currentFolder = currentFolder;
     job.encoding = options.encoding;
@@ -153,6 +157,8 @@ int RunProject(int argc, char** argv) {
     ProgressLine progress;
     std::unique_ptr<ReportStream> json;
     if (!options.reportPath.empty()) json = std::make_unique<ReportStream>(options.reportPath);
+    std::unique_ptr<SarifLog> sarif;
+    if (!options.sarifPath.empty()) sarif = std::make_unique<SarifLog>(options.sarifPath);
     std::unique_ptr<ReviewOutput> page;
     if (!options.htmlPath.empty()) page = std::make_unique<ReviewOutput>(options.htmlPath);
 
@@ -174,6 +180,7 @@ int RunProject(int argc, char** argv) {
             CheckStandardOutput();
             file.diff = std::string();
         }
+        if (sarif) sarif->Add(file);
         if (json || page) {
             const nlohmann::json entry = FileReportJson(file, changeKnown);
             if (json) json->Add(entry);
@@ -240,6 +247,10 @@ int RunProject(int argc, char** argv) {
     if (json && !json->Finish(report) && options.reportPath != "-") {
         const std::string& refusal = json->Refusal();
         WriteLines(std::cerr, "cmdrecast: " + (refusal.empty() ? "cannot write the report " + options.reportPath : refusal) + "\n");
+        status = 1;
+    }
+    if (sarif && !sarif->Finish()) {
+        WriteLines(std::cerr, "cmdrecast: cannot write the SARIF log " + options.sarifPath + "\n");
         status = 1;
     }
     if (page && !page->Finish(BuildReportJson(report))) {

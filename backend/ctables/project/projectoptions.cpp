@@ -35,6 +35,8 @@ bool IsProjectCommandLine(int argc, char** argv) {
             arg == "--report" || arg == "--html" || arg == "-q" || arg == "--quiet" || arg == "--strict" ||
             StartsWith(arg, "--output-dir=") ||
             arg == "--encoding" || StartsWith(arg, "--encoding=") ||
+            arg == "--only" || StartsWith(arg, "--only=") || arg == "--exclude" ||
+            StartsWith(arg, "--exclude=") || arg == "--sarif" || StartsWith(arg, "--sarif=") ||
             StartsWith(arg, "--jobs=") || StartsWith(arg, "--report=") || StartsWith(arg, "--html=") || IsJobsWithCount(arg))
             return true;
     }
@@ -135,6 +137,27 @@ bool ParseProjectOptions(const std::vector<std::string>& args, ProjectOptions& o
                 return false;
             }
             options.htmlPath = text;
+        } else if (arg == "--only" || StartsWith(arg, "--only=")) {
+            if (!value("--only", text)) return false;
+            if (text != "tables" && text != "igraph") {
+                error = "option --only takes tables or igraph: " + text;
+                return false;
+            }
+            options.only = text;
+        } else if (arg == "--exclude" || StartsWith(arg, "--exclude=")) {
+            if (!value("--exclude", text)) return false;
+            if (text.empty()) {
+                error = "option --exclude needs a pattern";
+                return false;
+            }
+            options.exclude.push_back(text);
+        } else if (arg == "--sarif" || StartsWith(arg, "--sarif=")) {
+            if (!value("--sarif", text)) return false;
+            if (text.empty() || text == "-") {
+                error = "option --sarif needs a file";
+                return false;
+            }
+            options.sarifPath = text;
         } else if (arg == "-j" || arg == "--jobs" || StartsWith(arg, "--jobs=") || IsJobsWithCount(arg)) {
             if (IsJobsWithCount(arg))
                 text = arg.substr(2);
@@ -207,7 +230,12 @@ const char* ProjectUsage() {
            "  --report FILE       also write the report as JSON (FILE \"-\": standard output)\n"
            "  --html FILE         also write the report as a review page (one HTML file)\n"
            "  --encoding NAME     the files' code page, for the report and the review page (cp949, GBK, ...)\n"
+           "  --sarif FILE        also write the problems as a SARIF 2.1.0 log\n"
+           "  --only KIND         convert only tables or igraph commands; copy the others as they are\n"
+           "  --exclude PATTERN   leave out what a folder search finds whose relative path matches\n"
+           "                      the shell pattern (* ? [...]; repeatable)\n"
            "  -q, --quiet         only the summary line, no problem lines\n"
            "  --strict            exit status 1 also when a command converted with notes\n"
-           "A PATH is a file, or a folder searched for files ending in .sps in any letter case.\n";
+           "A PATH is a file, or a folder searched for files ending in .sps in any letter case.\n"
+           "cmdrecast --explain CODE tells what a problem line's code means and what to write instead.\n";
 }

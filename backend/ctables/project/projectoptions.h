@@ -28,6 +28,9 @@ struct ProjectOptions {
     std::string htmlPath;        // empty: no review page
     std::string encoding;        // the files' code page for the report's text; empty: UTF-8 where valid, else Windows-1252
     bool quiet = false;
+    std::string only;                  // --only: "tables" or "igraph"; empty: both kinds
+    std::vector<std::string> exclude;  // --exclude: shell patterns of relative paths left out
+    std::string sarifPath;             // --sarif: the problems as a SARIF log; empty: none
     bool strict = false;         // a command converted with notes fails the run's exit status
     std::vector<std::string> paths;
 };

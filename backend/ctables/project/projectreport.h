@@ -41,6 +41,7 @@ struct ProjectReport {
     OutputMode mode = OutputMode::kConvert;
     bool keepLayout = false;
     bool batch = false;
+    std::string only;  // "tables" or "igraph"; empty: both kinds converted
     std::vector<FileReport> files;
     ProjectSummary summary;
 };

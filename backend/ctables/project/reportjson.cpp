@@ -1,6 +1,7 @@
 // Field names and shapes of the JSON report (README.md documents them).
 #include "reportjson.h"
 
+#include "diagnosticcodes.h"
 #include "textencoding.h"
 
 namespace {
@@ -39,11 +40,22 @@ nlohmann::json FileText(const std::string& bytes, const std::string& encoding) {
 
 nlohmann::json CommandJson(const CommandOutcome& command, const std::string& encoding) {
     nlohmann::json diagnostics = nlohmann::json::array();
-    for (const std::string& text : command.diagnostics) diagnostics.push_back(FileText(text, encoding));
+    nlohmann::json codes = nlohmann::json::array();
+    for (const std::string& text : command.diagnostics) {
+        diagnostics.push_back(FileText(text, encoding));
+        const char* code = CodeOfDiagnostic(text);
+        codes.push_back(code != nullptr ? nlohmann::json(code) : nlohmann::json(nullptr));
+    }
     nlohmann::json notes = nlohmann::json::array();
-    for (const CommandNote& note : command.notes)
-        notes.push_back({{"line", note.line}, {"column", note.column}, {"text", FileText(note.text, encoding)}});
+    for (const CommandNote& note : command.notes) {
+        const char* code = CodeOfDiagnostic(note.text);
+        notes.push_back({{"code", code != nullptr ? nlohmann::json(code) : nlohmann::json(nullptr)},
+                         {"line", note.line},
+                         {"column", note.column},
+                         {"text", FileText(note.text, encoding)}});
+    }
     nlohmann::json entry = {
+        {"codes", std::move(codes)},
         {"kind", command.kind == ConvertedKind::kTables ? "TABLES" : "IGRAPH"},
         {"line", command.firstLine},
         {"last_line", command.lastLine},
@@ -67,9 +79,14 @@ nlohmann::json FileReportJson(const FileReport& file, bool changeKnown) {
     for (const CommandOutcome& command : file.record.commands) commands.push_back(CommandJson(command, file.encoding));
     nlohmann::json error = nullptr;
     nlohmann::json stop = nullptr;
-    if (file.status == FileStatus::kError) error = Text(file.error);
+    nlohmann::json errorCode = nullptr;
+    if (file.status == FileStatus::kError) {
+        error = Text(file.error);
+        errorCode = FileErrorCode();
+    }
     if (file.status == FileStatus::kStopped) {
         error = FileText(file.record.stopMessage, file.encoding);
+        if (const char* code = LexicalErrorCode(file.record.stopMessage)) errorCode = code;
         stop = {{"line", file.record.stopLine}, {"column", file.record.stopColumn}};
     }
     return {
@@ -78,6 +95,7 @@ nlohmann::json FileReportJson(const FileReport& file, bool changeKnown) {
         {"changed", changeKnown ? nlohmann::json(file.changed) : nlohmann::json(nullptr)},
         {"status", StatusName(file)},
         {"error", std::move(error)},
+        {"error_code", std::move(errorCode)},
         {"stopped_at", std::move(stop)},
         {"commands", std::move(commands)},
         {"commands_with_notes", WithNotesCount(file)},
@@ -93,6 +111,7 @@ nlohmann::json BuildReportJson(const ProjectReport& report) {
         {"mode", ModeName(report.mode)},
         {"layout", report.keepLayout ? "kept" : "classic"},
         {"rules", report.batch ? "batch" : "interactive"},
+        {"only", report.only.empty() ? nlohmann::json(nullptr) : nlohmann::json(report.only)},
         {"summary",
          {{"files", s.files},
           {"tables_converted", s.tablesConverted},

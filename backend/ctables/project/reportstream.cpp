@@ -57,6 +57,7 @@ bool ReportStream::Finish(const ProjectReport& report) {
     empty.mode = report.mode;
     empty.keepLayout = report.keepLayout;
     empty.batch = report.batch;
+    empty.only = report.only;
     empty.summary = report.summary;
     const std::string whole = BuildReportJson(empty).dump(2) + "\n";
     // whole starts with kHead followed by "],\n  \"mode\": ...".

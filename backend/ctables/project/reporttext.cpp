@@ -1,12 +1,12 @@
 // Problem lines carry the input's own file lines and 1-based columns, so editors and CI
-// annotations jump to the command.
+// annotations jump to the command, and the diagnostic's code, for cmdrecast --explain.
 #include "reporttext.h"
 
 #include <string>
 
-namespace {
+#include "problemlist.h"
 
-const char* KindName(ConvertedKind kind) { return kind == ConvertedKind::kTables ? "TABLES" : "IGRAPH"; }
+namespace {
 
 // Said only where there are some, so that a run without notes reads as it always did.
 std::string WithNotes(int count) {
@@ -16,24 +16,12 @@ std::string WithNotes(int count) {
 }  // namespace
 
 void WriteProblemLines(std::ostream& out, const FileReport& file) {
-    for (const CommandOutcome& command : file.record.commands) {
-        if (command.converted) {
-            for (const CommandNote& note : command.notes)
-                out << file.input << ':' << note.line << ':' << note.column << ": note: " << note.text << '\n';
-            continue;
-        }
-        out << file.input << ':' << command.problemLine << ':' << command.problemColumn << ": "
-            << KindName(command.kind) << " not converted";
-        // The detail, the last text written; the headline repeats the position.
-        if (!command.diagnostics.empty()) out << ": " << command.diagnostics.back();
-        out << '\n';
-    }
-    if (file.status == FileStatus::kStopped) {
-        const ConversionRecord& record = file.record;
-        out << file.input << ':' << record.stopLine << ':' << record.stopColumn
-            << ": lexical error: " << record.stopMessage << '\n';
-    } else if (file.status == FileStatus::kError) {
-        out << file.input << ": " << file.error << '\n';
+    for (const Problem& problem : ProblemsOf(file)) {
+        out << file.input << ':';
+        if (problem.line != 0) out << problem.line << ':' << problem.column << ':';
+        out << ' ';
+        if (problem.code != nullptr) out << problem.code << ' ';
+        out << problem.message << '\n';
     }
 }
 

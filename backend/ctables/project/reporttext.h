@@ -5,8 +5,9 @@
 
 #include "projectreport.h"
 
-// One line per problem of the file, in input order: path:line:column: ... or path: reason;
-// a command converted with notes gets one "path:line:column: note: ..." line per note.
+// One line per problem of the file, in input order: path:line:column: CODE ... or
+// path: CODE reason; a command converted with notes gets one "path:line:column: CODE note: ..."
+// line per note.
 void WriteProblemLines(std::ostream& out, const FileReport& file);
 
 // "N files: TABLES a converted, b not converted; IGRAPH ...; s stopped; e in error", with

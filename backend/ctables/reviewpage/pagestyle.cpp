@@ -92,5 +92,9 @@ pre { margin: 0; padding: 8px 10px; background: var(--code-bg); border: 1px soli
   content-visibility: auto; contain-intrinsic-size: auto 1.9em; }
 #failed-list .kind, #notes-list .kind { margin: 0 8px; }
 #failed-list .diagnostic { color: #7a1812; white-space: pre-wrap; }
+a.code { font-family: ui-monospace, "DejaVu Sans Mono", Menlo, Consolas, monospace; font-weight: 600;
+  color: inherit; }
+#codes { margin: 28px 0; }
+.code-help pre { margin: 8px 0; background: #fff; }
 #notes-list .diagnostic { color: var(--notes); white-space: pre-wrap; }
 )CSS";

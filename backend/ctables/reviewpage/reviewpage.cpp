@@ -5,9 +5,11 @@
 #include <cstring>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <unordered_set>
 
+#include "diagnosticcodes.h"
 #include "htmltext.h"
 #include "pageassets.h"
 #include "reviewdata.h"
@@ -177,8 +179,48 @@ void WriteCode(PageWriter& page, std::string_view code) {
     page << "</pre>";
 }
 
+// A diagnostic's code, linking to its explanation at the foot of the same page; nothing for a
+// text the table does not know. The code joins codes, the page's set.
+void WriteCodeLink(PageWriter& page, std::string_view diagnostic, std::set<std::string>& codes) {
+    const char* code = CodeOfDiagnostic(std::string(diagnostic));
+    if (code == nullptr) return;
+    codes.insert(code);
+    page << "<a class=\"code\" href=\"#code-" << code << "\">" << code << "</a> ";
+}
+
+// The explanations of the codes a page shows, from the same table as cmdrecast --explain.
+void WriteCodeHelp(PageWriter& page, const std::set<std::string>& codes) {
+    if (codes.empty()) return;
+    page << "<section id=\"codes\"><h2>What the codes mean</h2>";
+    for (const std::string& code : codes) {
+        const DiagnosticCode* row = FindDiagnosticCode(code);
+        if (row == nullptr) continue;
+        page << "<div class=\"code-help\" id=\"code-" << code << "\"><pre>\n";
+        page.Text(ExplainText(*row));
+        page << "</pre></div>";
+    }
+    page << "</section>";
+}
+
+std::string JoinCodes(const std::set<std::string>& codes) {
+    std::string text;
+    for (const std::string& code : codes) text += (text.empty() ? "" : " ") + code;
+    return text;
+}
+
+std::set<std::string> SplitCodes(const std::string& text) {
+    std::set<std::string> codes;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        codes.insert(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return codes;
+}
+
 void WriteCommand(PageWriter& page, const ReviewFile& file, const ReviewCommand& command,
-                  const std::string& id) {
+                  const std::string& id, std::set<std::string>& codes) {
     page << "<article class=\"cmd" << (!command.converted ? " failed" : command.WithNotes() ? " noted" : "")
          << "\" id=\"" << id << "\" data-kind=\"";
     page.Text(command.kind);
@@ -197,7 +239,10 @@ void WriteCommand(PageWriter& page, const ReviewFile& file, const ReviewCommand&
         page << "<ul class=\"diagnostics\">";
         for (std::string_view diagnostic : command.diagnostics) {
             page << "<li>";
+            WriteCodeLink(page, diagnostic, codes);
+            page << "<span class=\"diagnostic-text\">";
             page.Text(diagnostic);
+            page << "</span>";
             page << "</li>";
         }
         page << "</ul>";
@@ -213,7 +258,7 @@ void WriteCommand(PageWriter& page, const ReviewFile& file, const ReviewCommand&
     page << "</div></div></article>";
 }
 
-void WriteFileSection(PageWriter& page, const ReviewFile& file, size_t index) {
+void WriteFileSection(PageWriter& page, const ReviewFile& file, size_t index, std::set<std::string>& codes) {
     const std::string fileId = FileId(index);
     page << "<section class=\"file\" id=\"" << fileId << "\" data-file=\"";
     page.Text(file.input);
@@ -233,21 +278,29 @@ void WriteFileSection(PageWriter& page, const ReviewFile& file, size_t index) {
     page << "</p></div>";
     if (!file.error.empty()) {
         page << "<p class=\"file-error\">";
+        // A stopped file's error is the lexical error's text; any other, why it was not read or written.
+        if (file.status == "stopped") {
+            WriteCodeLink(page, file.error, codes);
+        } else {
+            codes.insert(FileErrorCode());
+            page << "<a class=\"code\" href=\"#code-" << FileErrorCode() << "\">" << FileErrorCode() << "</a> ";
+        }
         page.Text(file.error);
         page << "</p>";
     }
     const std::vector<std::string> ids = CommandIds(file, fileId);
     for (size_t i = 0; i < file.commands.size(); ++i) {
-        WriteCommand(page, file, file.commands[i], ids[i]);
+        WriteCommand(page, file, file.commands[i], ids[i], codes);
         page.FlushIfLarge();
     }
     page << "</section>";
 }
 
 // An entry of the index's lists of commands not converted and converted with notes, with the
-// hooks of a command block.
+// hooks of a command block. It shows what it is listed for: the reason it failed, the last
+// diagnostic (the headline before it only repeats the position), or its first note.
 void WriteCommandItem(PageWriter& page, const ReviewFile& file, const ReviewCommand& command,
-                      const std::string& href) {
+                      const std::string& href, std::set<std::string>& codes) {
     page << "<li class=\"" << (command.converted ? "noted-cmd" : "failed-cmd") << "\" data-kind=\"";
     page.Text(command.kind);
     page << "\" data-converted=\"" << (command.converted ? "true" : "false") << "\" data-file=\"";
@@ -264,12 +317,14 @@ void WriteCommandItem(PageWriter& page, const ReviewFile& file, const ReviewComm
     page << ":" << command.line << "</a><span class=\"kind\">";
     page.Text(command.kind);
     page << "</span>";
-    // What the entry is listed for: the reason it failed, or its first note.
     const std::vector<std::string_view>& shown = command.converted ? command.notes : command.diagnostics;
     if (!shown.empty()) {
         page << "<span class=\"diagnostic\">";
-        page.Text(shown.front());
-        page << "</span>";
+        const std::string_view text = command.converted ? shown.front() : shown.back();
+        WriteCodeLink(page, text, codes);
+        page << "<span class=\"diagnostic-text\">";
+        page.Text(text);
+        page << "</span></span>";
     }
     page << "</li>";
 }
@@ -309,14 +364,16 @@ struct ReviewPageStream::Parts {
     struct Section {
         long long index = 0, offset = 0, length = 0, commands = 0;
         std::string input;
+        std::string codes;  // the codes its diagnostics show, for its own page's explanations
 
         void AppendTo(SpoolFile& list) const {
-            const long long head[] = {index, offset, length, commands, static_cast<long long>(input.size())};
-            list.Append(std::string(reinterpret_cast<const char*>(head), sizeof head) + input);
+            const long long head[] = {index, offset, length, commands, static_cast<long long>(input.size()),
+                                      static_cast<long long>(codes.size())};
+            list.Append(std::string(reinterpret_cast<const char*>(head), sizeof head) + input + codes);
         }
         // The section at, and at moved past it.
         bool ReadFrom(SpoolFile& list, long long& at) {
-            long long head[5];
+            long long head[6];
             std::string bytes;
             if (!list.ReadAt(at, sizeof head, bytes)) return false;
             std::memcpy(head, bytes.data(), sizeof head);
@@ -324,6 +381,8 @@ struct ReviewPageStream::Parts {
             at += static_cast<long long>(sizeof head);
             if (head[4] < 0 || !list.ReadAt(at, static_cast<std::size_t>(head[4]), input)) return false;
             at += head[4];
+            if (head[5] < 0 || !list.ReadAt(at, static_cast<std::size_t>(head[5]), codes)) return false;
+            at += head[5];
             return true;
         }
     };
@@ -332,6 +391,8 @@ struct ReviewPageStream::Parts {
     SpoolFile plainItems, sections, failedItems, notedItems, sectionList;
     size_t files = 0;
     long long commands = 0, plain = 0;
+    // The codes shown on the single page, and on the index (of the commands not converted).
+    std::set<std::string> codes, indexCodes;  // of the single page; of the index's lists
 };
 
 ReviewPageStream::ReviewPageStream(std::string filesFolder)
@@ -371,9 +432,12 @@ void ReviewPageStream::AddFile(const nlohmann::json& entry) {
     section.commands = static_cast<long long>(file.commands.size());
     section.input = std::string(file.input);
     {
+        std::set<std::string> codes;
         PageWriter page(ToSpool(parts.sections));
-        WriteFileSection(page, file, index);
+        WriteFileSection(page, file, index, codes);
         page.Flush();
+        section.codes = JoinCodes(codes);
+        parts.codes.insert(codes.begin(), codes.end());
     }
     section.length = parts.sections.Size() - section.offset;
     section.AppendTo(parts.sectionList);
@@ -383,8 +447,9 @@ void ReviewPageStream::AddFile(const nlohmann::json& entry) {
     const std::vector<std::string> ids = CommandIds(file, fileId);
     for (size_t i = 0; i < file.commands.size(); ++i) {
         const ReviewCommand& command = file.commands[i];
-        if (!command.converted) WriteCommandItem(failed, file, command, filePage + "#" + ids[i]);
-        if (command.WithNotes()) WriteCommandItem(noted, file, command, filePage + "#" + ids[i]);
+        const std::string href = filePage + "#" + ids[i];
+        if (!command.converted) WriteCommandItem(failed, file, command, href, parts.indexCodes);
+        if (command.WithNotes()) WriteCommandItem(noted, file, command, href, parts.indexCodes);
         failed.FlushIfLarge();
         noted.FlushIfLarge();
     }
@@ -421,6 +486,7 @@ bool ReviewPageStream::WriteSinglePage(const nlohmann::json& report, std::ostrea
     page << "<main>";
     page.Flush();
     ok = ok && parts.sections.CopyTo(out);
+    WriteCodeHelp(page, parts.codes);
     page << "</main><script>" << kReviewPageScript << "</script></body></html>\n";
     page.Flush();
     out.flush();
@@ -447,6 +513,7 @@ bool ReviewPageStream::WriteSplitPages(const nlohmann::json& report, const std::
             page << "<main>";
             page.Flush();
             bool copied = parts.sections.CopyTo(out, section.offset, section.length);
+            WriteCodeHelp(page, SplitCodes(section.codes));
             page << "</main><script>" << kReviewPageScript << "</script></body></html>\n";
             page.Flush();
             out.flush();
@@ -490,6 +557,7 @@ bool ReviewPageStream::WriteSplitPages(const nlohmann::json& report, const std::
         ok = ok && parts.notedItems.CopyTo(index);
         page << "</ul>";
     }
+    WriteCodeHelp(page, parts.indexCodes);
     page << "</main><script>" << kIndexPageScript << "</script></body></html>\n";
     page.Flush();
     index.flush();

@@ -1,0 +1,1 @@
+TABLES /TABLE a BY b.

@@ -1,0 +1,1 @@
+IGRAPH /X1=VAR(jobcat) /Y=VAR(salary) TYPE=SCALE /BAR(MEAN).
