@@ -25,7 +25,7 @@ std::string WithTextLineEnds(const std::string& text) {
 namespace {
 
 // The names iconv knows for the code pages legacy syntax files come in; also cpNNN,
-// windowsNNN, windows-NNN and ibmNNN for any code page by its number.
+// windowsNNN and windows-NNN for any code page by its number.
 struct Named {
     const char* name;
     unsigned page;
@@ -50,7 +50,7 @@ unsigned CodePageOf(const std::string& name) {
     const std::string folded = Folded(name);
     for (const Named& named : kPages)
         if (folded == named.name) return named.page;
-    for (const char* prefix : {"windows", "cp", "ibm"}) {
+    for (const char* prefix : {"windows", "cp"}) {
         const std::size_t n = std::strlen(prefix);
         if (folded.size() > n && folded.compare(0, n, prefix) == 0 &&
             folded.find_first_not_of("0123456789", n) == std::string::npos)
