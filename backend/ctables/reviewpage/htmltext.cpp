@@ -1,36 +1,17 @@
 // Escaping and UTF-8 repair for every piece of user text the review page shows.
 #include "htmltext.h"
 
+#include "hostcompat/textcodec.h"
+
 namespace {
 
 const char kReplacement[] = "\xEF\xBF\xBD";
 
-// Length of the well-formed UTF-8 sequence starting at text[i], or 0 when it is not one
-// (overlong forms, surrogates and code points past U+10FFFF are not).
+// Length of the well-formed UTF-8 sequence of two or more bytes starting at text[i], or 0 when
+// it is not one (ASCII is handled apart).
 size_t Utf8SequenceLength(std::string_view text, size_t i) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    size_t length;
-    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-    for (size_t k = 2; k < length; ++k) {
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-    }
-    return length;
+    if (static_cast<unsigned char>(text[i]) < 0x80) return 0;
+    return hostcompat::Utf8SequenceLength(text.data() + i, text.size() - i);
 }
 
 }  // namespace
