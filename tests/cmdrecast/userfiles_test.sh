@@ -138,7 +138,9 @@ fi
 # fsync): the edit stays, the file is in error.
 if command -v strace >/dev/null && strace -qq -o /dev/null true 2>/dev/null; then
     cp small.sps e.sps
-    strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=2000000:when=1 \
+    # LeakSanitizer cannot run under a tracer: in a sanitized build it would end the run itself.
+    env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=2000000:when=1 \
         "$program" --in-place e.sps >out 2>err &
     pid=$!
     # The new file is made once the old one is read.
