@@ -15,8 +15,6 @@ const char* const kUsageClosing =
     "A PATH is a file, or a folder searched for files ending in .sps in any letter case.\n"
     "cmdrecast --explain CODE tells what a problem line's code means and what to write instead.\n";
 const char* const kHelpIntro =
-    "       cmdrecast --explain CODE\n"
-    "       cmdrecast --help | --version\n"
     "\n"
     "Converts a command-syntax file into outputFile: TABLES commands become MRSETS and\n"
     "CTABLES, IGRAPH commands become GGRAPH, every other command is copied unchanged.\n"

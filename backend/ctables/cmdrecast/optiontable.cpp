@@ -119,7 +119,16 @@ std::string RenderHelp() {
         if (option.outputMode)
             text += std::string("       cmdrecast [options] ") +
                     (option.helpForm != nullptr ? option.helpForm : OptionLabel(option) + " PATH...") + "\n";
-    text += msg::kHelpIntro;
+    // The information options: each with an argument on a line of its own, the switches on one.
+    std::string switches;
+    for (const OptionSpec& option : kOptions) {
+        if ((option.forms & kInfoForm) == 0) continue;
+        if (option.argument != nullptr)
+            text += "       cmdrecast " + OptionLabel(option) + "\n";
+        else
+            switches += (switches.empty() ? "" : " | ") + std::string(option.name);
+    }
+    text += "       cmdrecast " + switches + "\n" + msg::kHelpIntro;
     std::vector<const OptionSpec*> project;
     for (const OptionSpec& option : kOptions) {
         if ((option.forms & kSingleFileForm) != 0)
