@@ -18,6 +18,8 @@ TEST(OptionTable, HelpAndUsageKeepTheirTexts) {
 }
 
 TEST(OptionTable, RowsAreWholeAndSpeltOnce) {
+    for (int id = 0; id <= static_cast<int>(OptionId::kVersion); ++id)
+        EXPECT_EQ(Option(static_cast<OptionId>(id)).id, static_cast<OptionId>(id)) << id << " has no row";
     std::set<std::string> names;
     for (const OptionSpec& option : OptionTable()) {
         EXPECT_EQ(&Option(option.id), &option) << option.name;
