@@ -54,7 +54,8 @@ struct OptionSpec {
     // "": not listed), and its place in --help's project options (0: in table order).
     const char* helpText;
     int helpRank;
-    const char* helpForm;     // an output mode's --help form line where it names more (nullptr: "LABEL PATH...")
+    // An output mode's --help form line where it names more than "LABEL PATH..." (nullptr).
+    const char* helpForm;
 };
 
 // Every option, in the usage's order; the output modes in the order of their form lines.
