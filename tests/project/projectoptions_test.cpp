@@ -127,3 +127,45 @@ TEST(ProjectOptions, UsageErrors) {
         EXPECT_FALSE(error.empty());
     }
 }
+
+// Each usage error's exact reason, and which one is told when several apply.
+TEST(ProjectOptions, TellsEachUsageErrorInItsWords) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--check", "--jobs"}, "option --jobs needs a value"},
+        {{"--check", "src", "-j"}, "option -j needs a value"},
+        {{"--output-dir=", "src"}, "option --output-dir needs a folder"},
+        {{"--check", "--fast", "src"}, "unknown option --fast"},
+        {{"--check", "--help", "src"}, "unknown option --help"},
+        {{"--check", "-jx", "src"}, "unknown option -jx"},
+        {{"--check", "--check=x", "src"}, "unknown option --check=x"},
+        {{"--check", "--html", "-", "src"}, "option --html needs a file"},
+        {{"--check", "--sarif", "-", "src"}, "option --sarif needs a file"},
+        {{"--check", "--report=", "src"}, "option --report needs a file"},
+        {{"--check", "--exclude=", "src"}, "option --exclude needs a pattern"},
+        {{"--in-place", "--backup=", "src"}, "option --backup needs a suffix"},
+        {{"--diff", "--color", "sometimes", "src"}, "option --color takes never, always or auto: sometimes"},
+        {{"--check", "--encoding", "no-such-page", "src"}, "unknown encoding no-such-page"},
+        {{"--check", "--only=charts", "src"}, "option --only takes tables or igraph: charts"},
+        {{"--check", "-j", "0", "src"}, "the number of jobs must be a whole number from 1: 0"},
+        {{"--check", "--jobs=", "src"}, "the number of jobs must be a whole number from 1: "},
+        {{"src", "--check", "--diff", "--fast"}, "unknown option --fast"},
+        {{"--diff", "--output-dir", "o", "--check", "--in-place", "src"}, "--in-place and --output-dir exclude each other"},
+        {{"--check", "--in-place", "src"}, "--in-place and --check exclude each other"},
+        {{"--in-place", "--diff", "src"}, "--in-place and --diff exclude each other"},
+        {{"--check", "--diff", "--output-dir", "o", "src"}, "--diff and --output-dir exclude each other"},
+        {{"--check", "--diff", "src"}, "--diff and --check exclude each other"},
+        {{"--output-dir", "o", "--check", "src"}, "--check and --output-dir exclude each other"},
+        {{"--keep-layout", "src"}, "give --output-dir DIR, --check, --diff or --in-place"},
+        {{"--check", "--break-links", "--backup", ".orig", "src"}, "--backup needs --in-place"},
+        {{"--diff", "--break-links", "src"}, "--break-links needs --in-place"},
+        {{"--diff", "--report", "-", "src"}, "--diff and --report - both write to standard output"},
+        {{"--check", "--", "--"}, ""},
+        {{"--check"}, "no file or folder to convert"},
+    };
+    for (const auto& [args, reason] : cases) {
+        ProjectOptions o;
+        std::string error;
+        EXPECT_EQ(ParseProjectOptions(args, o, error), reason.empty()) << args.back();
+        EXPECT_EQ(error, reason);
+    }
+}

@@ -26,6 +26,7 @@
 #include "linescan.h"
 #include "macrobody.h"
 #include "messages.h"
+#include "optiontable.h"
 #include "outputpolicy.h"
 #include "outputlines.h"
 #include "programinfo.h"
@@ -374,14 +375,14 @@ ConversionRecord ConvertToFile(std::istream& input, std::FILE* file, const Conve
 
 int RunConverter(int argc, char** argv) {
     int status = 0;
-    if (recast::AnswerInfoRequest(argc, argv, "cmdrecast", msg::kHelp, status)) return status;
+    if (recast::AnswerInfoRequest(argc, argv, "cmdrecast", HelpText(), status)) return status;
     EnableLocale();
     // --keep-layout may stand anywhere before the two files; first, it is the option even when
     // files are missing, so the usage is the same as without it.
     std::vector<char*> args(argv, argv + argc);
     bool keepLayout = false;
     for (std::size_t i = 1; i < args.size() && (i + 2 < args.size() || i == 1);) {
-        if (std::strcmp(args[i], "--keep-layout") == 0) {
+        if (args[i] == std::string(Option(OptionId::kKeepLayout).name)) {
             keepLayout = true;
             args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
@@ -392,8 +393,10 @@ int RunConverter(int argc, char** argv) {
     argv = args.data();
     bool batch = false;
     if (argc == 4) {
+        // As the form always read it: any word whose first two characters are those of -b or /b.
         const char* flag = argv[1];
-        if ((flag[0] != '-' && flag[0] != '/') || flag[1] != 'b') {
+        const OptionSpec& batchOption = Option(OptionId::kBatch);
+        if (std::strncmp(flag, batchOption.name, 2) != 0 && std::strncmp(flag, batchOption.otherName, 2) != 0) {
             PrintUsage();
             return 1;
         }

@@ -8,50 +8,30 @@
 namespace msg {
 const char* const kUsage1 = "Usage:";
 const char* const kUsage2 = " cmdrecast [-b | /b] inputFile outputFile";
-const char* const kHelp =
-    "Usage: cmdrecast [--keep-layout] [-b | /b] inputFile outputFile\n"
-    "       cmdrecast [options] --output-dir DIR PATH...\n"
-    "       cmdrecast [options] --check PATH...\n"
-    "       cmdrecast [options] --diff PATH...\n"
-    "       cmdrecast [options] --in-place [--backup SUFFIX] PATH...\n"
-    "       cmdrecast --explain CODE\n"
-    "       cmdrecast --help | --version\n"
+// The prose of the usage and of --help around the option table's rows (optiontable.cpp).
+const char* const kSingleFileFormLine = "cmdrecast [--keep-layout] [-b | /b] inputFile outputFile";
+const char* const kUsageOptions = "options:\n";
+const char* const kUsageClosing =
+    "A PATH is a file, or a folder searched for files ending in .sps in any letter case.\n"
+    "cmdrecast --explain CODE tells what a problem line's code means and what to write instead.\n";
+const char* const kHelpIntro =
     "\n"
     "Converts a command-syntax file into outputFile: TABLES commands become MRSETS and\n"
     "CTABLES, IGRAPH commands become GGRAPH, every other command is copied unchanged.\n"
     "Problems are written into outputFile as comment lines beginning with *****.\n"
     "A UTF-16 file (with its byte-order mark) is converted as text and written in UTF-16.\n"
     "\n"
-    "Options:\n"
-    "  -b, /b      read the input under batch syntax rules (default: interactive rules)\n"
-    "  --keep-layout  change only the converted commands: every other byte of the input\n"
-    "              (blank lines, line ends, comments, a missing last line end) stays as it is\n"
+    "Options:\n";
+const char* const kHelpProjectMode =
     "\n"
     "Project mode: every file PATH names, and every file ending in .sps (any letter case)\n"
     "in the folders PATH names, is converted into DIR (or, with --check, in memory only);\n"
-    "one line per problem (path:line:column: ...) and a summary on standard output.\n"
-    "  -j N, --jobs N  files converted at once (default: the number of processors)\n"
-    "  --report FILE   also write the report as JSON (FILE \"-\": standard output)\n"
-    "  --html FILE     also write the report as a review page (one HTML file)\n"
-    "  --encoding NAME the files' code page (cp949, GBK, ...) for the report and review page\n"
-    "  -q, --quiet     only the summary line, no problem lines\n"
-    "  --sarif FILE    also write the problems as a SARIF 2.1.0 log\n"
-    "  --only KIND     convert only tables or only igraph commands; copy the others\n"
-    "  --exclude PATTERN  leave out what a folder search finds whose relative path\n"
-    "                  matches the shell pattern (* ? [...]); repeatable\n"
-    "  --strict        count a command converted with notes as not converted (exit status)\n"
-    "  --diff          write no file; print a unified diff of what --keep-layout would change\n"
-    "  --in-place      rewrite each file that changes, keeping its layout and permissions\n"
-    "  --backup SUFFIX with --in-place: first keep the original as NAME+SUFFIX\n"
-    "  --break-links   with --in-place: also rewrite a file with other hard links\n"
-    "  --color WHEN    colour the diff: never, always or auto (on a terminal; the default)\n"
+    "one line per problem (path:line:column: ...) and a summary on standard output.\n";
+const char* const kHelpProjectStatus =
     "  Exit status: 0 when everything converted, 1 when anything did not, 2 usage error;\n"
     "  --check: 0 only when nothing is left to convert or to do by hand.\n"
-    "\n"
-    "  --explain CODE  what a problem line's code (such as T004) means, with an example\n"
-    "              and what to write instead\n"
-    "  --help      show this help and exit\n"
-    "  --version   show the program name and version and exit\n"
+    "\n";
+const char* const kHelpStatus =
     "\n"
     "Exit status: 0 when the file was converted, also when some commands could not be;\n"
     "1 after a usage error, a file that cannot be opened or written, or a lexical error.\n";

@@ -10,7 +10,14 @@ namespace msg {
 // Console
 extern const char* const kUsage1;
 extern const char* const kUsage2;
-extern const char* const kHelp;  // the whole --help text, every form and option
+// The prose around the option table's rows in the usage and in --help (HelpText, UsageText).
+extern const char* const kSingleFileFormLine;
+extern const char* const kUsageOptions;
+extern const char* const kUsageClosing;
+extern const char* const kHelpIntro;
+extern const char* const kHelpProjectMode;
+extern const char* const kHelpProjectStatus;
+extern const char* const kHelpStatus;
 extern const char* const kErrorOpeningInput;
 extern const char* const kErrorOpeningOutput;
 extern const char* const kSameFile;

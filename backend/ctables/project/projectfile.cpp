@@ -85,12 +85,8 @@ bool ConvertUtf16File(FileReport& report, std::istream& input, hostcompat::Utf16
 // UTF-16 file's diff shows its text). file, which input reads, is closed once read (Windows
 // replaces no file that is open); version: the input's before it was read.
 FileReport CompareWithInput(FileReport report, std::ifstream& file, std::istream& input, hostcompat::Utf16Form utf16,
-                            const atomicfile::FileIdentity& version, const FileJob& job) {
-    ConvertOptions options;
-    options.batch = job.batch;
-    options.keepLayout = true;
-    options.convertTables = job.convertTables;
-    options.convertIgraph = job.convertIgraph;
+                            const atomicfile::FileIdentity& version, const RunPlan& plan) {
+    ConvertOptions options = plan.conversion;  // keeping the layout, as these modes always do
     std::string original, bytes, originalText, bytesText;
     // Where each converted command's output ends: the input between two commands is copied as
     // it stands, so the diff need only compare the commands themselves.
@@ -111,7 +107,7 @@ FileReport CompareWithInput(FileReport report, std::ifstream& file, std::istream
         original = read.str();
         std::istringstream source(original);
         std::ostringstream converted;
-        if (job.mode == OutputMode::kDiff)
+        if (plan.mode == OutputMode::kDiff)
             options.onCommand = [&](const CommandOutcome&) {
                 commandEnds.push_back(static_cast<std::size_t>(converted.tellp()));
             };
@@ -123,14 +119,14 @@ FileReport CompareWithInput(FileReport report, std::ifstream& file, std::istream
     report.changed = bytes != original && !report.record.stopped;
     if (report.record.stopped) report.status = FileStatus::kStopped;
     if (!report.changed) return report;
-    if (job.mode == OutputMode::kDiff) {
+    if (plan.mode == OutputMode::kDiff) {
         const std::string refusal = InPlaceRefusal(report.input, false);
         if (!refusal.empty()) {
             report.changed = false;
             return Failed(std::move(report), refusal);
         }
         std::string name;
-        if (!DiffPath(report.input, job.currentFolder, name) || name.empty()) {
+        if (!DiffPath(report.input, plan.currentFolder, name) || name.empty()) {
             report.changed = false;
             return Failed(std::move(report),
                           "is not below the current folder; a diff cannot name it");
@@ -140,8 +136,8 @@ FileReport CompareWithInput(FileReport report, std::ifstream& file, std::istream
                           : UnifiedDiff(name, original, bytes, KeptSpans(original, report.record, commandEnds));
     } else {
         InPlaceRules rules;
-        rules.backupSuffix = job.backupSuffix;
-        rules.breakLinks = job.breakLinks;
+        rules.backupSuffix = plan.backupSuffix;
+        rules.breakLinks = plan.breakLinks;
         std::string reason = RewriteInPlace(report.input, version, original, bytes, rules);
         if (!reason.empty()) {
             report.changed = false;
@@ -154,9 +150,9 @@ FileReport CompareWithInput(FileReport report, std::ifstream& file, std::istream
 
 }  // namespace
 
-FileReport ConvertProjectFile(const PlannedFile& planned, const FileJob& job,
+FileReport ConvertProjectFile(const PlannedFile& planned, const RunPlan& plan,
                               std::unique_ptr<atomicfile::AtomicFile>* staged) {
-    const bool check = job.mode == OutputMode::kCheck;
+    const bool check = plan.mode == OutputMode::kCheck;
     FileReport report;
     report.input = planned.input;
     report.output = planned.output;
@@ -168,7 +164,7 @@ FileReport ConvertProjectFile(const PlannedFile& planned, const FileJob& job,
     if (kind != hostcompat::NameKind::File) return Failed(std::move(report), "cannot be read: not a regular file");
     // Taken before the file is opened, so that a change while it is read shows too.
     atomicfile::FileIdentity version;
-    if (job.mode == OutputMode::kInPlace) {
+    if (plan.mode == OutputMode::kInPlace) {
         if (const int error = atomicfile::IdentityOf(planned.input, version))
             return Failed(std::move(report), "cannot be read: " + SystemReason(error));
     }
@@ -177,15 +173,11 @@ FileReport ConvertProjectFile(const PlannedFile& planned, const FileJob& job,
     PeekedInput peeked(opened);
     std::istream& input = peeked.Stream();
 
-    report.encoding = job.encoding;
+    report.encoding = plan.encoding;
     const hostcompat::Utf16Form utf16 = peeked.Form();
-    if (job.mode == OutputMode::kDiff || job.mode == OutputMode::kInPlace)
-        return CompareWithInput(std::move(report), opened, input, utf16, version, job);
-    ConvertOptions options;
-    options.batch = job.batch;
-    options.keepLayout = job.keepLayout;
-    options.convertTables = job.convertTables;
-    options.convertIgraph = job.convertIgraph;
+    if (plan.mode == OutputMode::kDiff || plan.mode == OutputMode::kInPlace)
+        return CompareWithInput(std::move(report), opened, input, utf16, version, plan);
+    const ConvertOptions& options = plan.conversion;
     Utf16Conversion converted;
     if (utf16 != hostcompat::Utf16Form::kNone) {
         if (!ConvertUtf16File(report, input, utf16, options, converted)) {
@@ -216,7 +208,7 @@ FileReport ConvertProjectFile(const PlannedFile& planned, const FileJob& job,
             return Failed(std::move(report), "output " + planned.output + " is the input file; not converted");
         auto output = std::make_unique<atomicfile::AtomicFile>();
         atomicfile::AtomicFile& file = *output;
-        const bool textMode = !job.keepLayout && utf16 == hostcompat::Utf16Form::kNone;
+        const bool textMode = !plan.conversion.keepLayout && utf16 == hostcompat::Utf16Form::kNone;
         const atomicfile::Result result = file.Open(planned.output, atomicfile::Mode::Replace, textMode);
         if (result != atomicfile::Result::Done)
             return Failed(std::move(report), OutputFailure(planned.output, result, file.Error()));

@@ -25,6 +25,7 @@
 #include "reportstream.h"
 #include "reporttext.h"
 #include "reviewoutput.h"
+#include "runplan.h"
 #include "standardstreams.h"
 #include "sariflog.h"
 #include "unifieddiff.h"
@@ -79,73 +80,57 @@ int RunProject(int argc, char** argv) {
     std::string error;
     if (!ParseProjectOptions(std::vector<std::string>(argv + 1, argv + argc), options, error))
         return UsageError(error);
-    if (options.mode == OutputMode::kConvert) {
-        std::string folder = InputFolderHolding(options.outputDir, options.paths);
+    // A diff's headers name each file relative to the current folder, where git apply and
+    // patch -p1 will run.
+    const RunPlan plan = ResolveRunPlan(
+        options, options.mode == OutputMode::kDiff ? CurrentFolder() : std::string(), ProcessorCount());
+    if (plan.mode == OutputMode::kConvert) {
+        std::string folder = InputFolderHolding(plan.outputDir, plan.paths);
         if (!folder.empty())
-            return UsageError("the output folder " + options.outputDir + " is inside the input folder " + folder +
+            return UsageError("the output folder " + plan.outputDir + " is inside the input folder " + folder +
                               "; a later run would take the converted files for inputs");
     }
     // No output may fall on an input, whatever its name: refused before anything is written.
     std::string overInput = OutputOverInput(
-        options.paths, options.reportPath, options.htmlPath,
-        options.htmlPath.empty() ? std::string() : ReviewPageFolder(options.htmlPath));
+        plan.paths, plan.reportPath, plan.htmlPath,
+        plan.htmlPath.empty() ? std::string() : ReviewPageFolder(plan.htmlPath));
     if (!overInput.empty()) return UsageError(overInput);
-    std::string currentFolder;
-    if (options.mode == OutputMode::kDiff) {
-        // The headers name each file relative to the current folder, where git apply and
-        // patch -p1 will run.
-        currentFolder = CurrentFolder();
-        for (const std::string& path : options.paths) {
+    if (plan.mode == OutputMode::kDiff) {
+        for (const std::string& path : plan.paths) {
             std::string clean;
-            if (!path.empty() && !DiffPath(path, currentFolder, clean))
+            if (!path.empty() && !DiffPath(path, plan.currentFolder, clean))
                 return UsageError(
                     path +
                     " is not below the current folder; a diff names its files relative to it");
         }
     }
-    unsigned jobs = options.jobs != 0 ? options.jobs : ProcessorCount();
+    const unsigned jobs = plan.jobs;
 
     // Files are planned as they are found, so that memory stays flat however large the tree,
     // unless an output could meet another file: then the whole tree is known first.
-    const std::string outputDir = options.mode == OutputMode::kConvert ? options.outputDir : "";
+    const std::string& outputDir = plan.outputDir;
     std::unique_ptr<SyntaxFileSearch> search;
     std::vector<PlannedFile> held;
     // Where arguments overlap, files are told apart by identity, taken before anything is
     // rewritten.
-    if ((outputDir.empty() || OutputsPlannableOneByOne(options.paths, outputDir)) &&
-        !ArgumentsOverlap(options.paths))
-        search = std::make_unique<SyntaxFileSearch>(options.paths, options.exclude);
+    if ((outputDir.empty() || OutputsPlannableOneByOne(plan.paths, outputDir)) &&
+        !ArgumentsOverlap(plan.paths))
+        search = std::make_unique<SyntaxFileSearch>(plan.paths, plan.exclude);
     else
-        held = PlanOutputs(FindSyntaxFiles(options.paths, options.exclude), outputDir);
+        held = PlanOutputs(FindSyntaxFiles(plan.paths, plan.exclude), outputDir);
     overInput = OutputOverInput(held);
     if (!overInput.empty()) return UsageError(overInput);
     const std::size_t heldCount = held.size();
 
     // With the report or the diff on standard output, the console lines move to standard error.
-    const bool diff = options.mode == OutputMode::kDiff;
-    std::ostream& console = options.reportPath == "-" || diff ? std::cerr : std::cout;
-    const bool colour = options.colour == ColourChoice::kAlways ||
-                        (options.colour == ColourChoice::kAuto && diff && StandardOutputIsTerminal());
-    if (diff) SetBinaryOutput();
+    std::ostream& console = plan.consoleOnStandardError ? std::cerr : std::cout;
+    if (plan.mode == OutputMode::kDiff) SetBinaryOutput();
     ProjectReport report;  // the totals; each file is reported as it is delivered
-    report.mode = options.mode;
-    report.keepLayout = options.keepLayout;
-    report.batch = options.batch;
-    report.only = options.only;
-    const bool changeKnown = ReportsChanges(options.mode);
-    FileJob job;
-    job.batch = options.batch;
-    job.mode = options.mode;
-    job.keepLayout = options.keepLayout;
-    job.backupSuffix = options.backupSuffix;
-    job.convertTables = options.only != "igraph";
-    job.convertIgraph = options.only != "tables";
-    job.breakLinks = options.breakLinks;
-    job.currentFolder = currentFolder;
-    job.encoding = options.encoding;
+    report.plan = plan;
+    const bool changeKnown = ReportsChanges(plan.mode);
     // Only converted outputs are staged for a batch flush; the other modes write nothing or
     // rewrite in place one by one.
-    const bool staging = options.mode == OutputMode::kConvert;
+    const bool staging = plan.mode == OutputMode::kConvert;
     // Slot i % ahead holds file i from its planning until it is delivered.
     const std::size_t ahead =
         staging ? kStagedAhead
@@ -156,15 +141,15 @@ int RunProject(int argc, char** argv) {
     std::atomic<std::size_t> problems{0};
     ProgressLine progress;
     std::unique_ptr<ReportStream> json;
-    if (!options.reportPath.empty()) json = std::make_unique<ReportStream>(options.reportPath);
+    if (!plan.reportPath.empty()) json = std::make_unique<ReportStream>(plan.reportPath);
     std::unique_ptr<SarifLog> sarif;
-    if (!options.sarifPath.empty()) sarif = std::make_unique<SarifLog>(options.sarifPath);
+    if (!plan.sarifPath.empty()) sarif = std::make_unique<SarifLog>(plan.sarifPath);
     std::unique_ptr<ReviewOutput> page;
-    if (!options.htmlPath.empty()) page = std::make_unique<ReviewOutput>(options.htmlPath);
+    if (!plan.htmlPath.empty()) page = std::make_unique<ReviewOutput>(plan.htmlPath);
 
     OutputBatch outputs([&](FileReport& file) {
         AddToSummary(report.summary, file);
-        if (!options.quiet && ProblemCount(file) + WithNotesCount(file) > 0) {
+        if (!plan.quiet && ProblemCount(file) + WithNotesCount(file) > 0) {
             progress.Clear();
             std::ostringstream lines;
             WriteProblemLines(lines, file);
@@ -176,7 +161,7 @@ int RunProject(int argc, char** argv) {
             progress.Clear();
             // Once standard output has failed, the rest of the diff is not worth making.
             if (CheckStandardOutput() == 0)
-                std::cout << (colour ? ColouredDiff(file.diff) : file.diff) << std::flush;
+                std::cout << (plan.colour ? ColouredDiff(file.diff) : file.diff) << std::flush;
             CheckStandardOutput();
             file.diff = std::string();
         }
@@ -208,7 +193,7 @@ int RunProject(int argc, char** argv) {
                 atomicfile::HoldSignalsInThisThread();
             }
             const std::size_t at = i % ahead;
-            results[at] = std::make_unique<FileReport>(ConvertProjectFile(planned[at], job, staging ? &staged[at] : nullptr));
+            results[at] = std::make_unique<FileReport>(ConvertProjectFile(planned[at], plan, staging ? &staged[at] : nullptr));
             problems += static_cast<std::size_t>(ProblemCount(*results[at]));
         },
         [&](std::size_t i) {
@@ -239,23 +224,23 @@ int RunProject(int argc, char** argv) {
     }
 
     WriteSummaryLine(console, report.summary);
-    if (options.mode == OutputMode::kInPlace) WriteInPlaceLine(console, report.summary);
+    if (plan.mode == OutputMode::kInPlace) WriteInPlaceLine(console, report.summary);
     console.flush();
     CheckStandardOutput();
-    int status = ProjectStatus(report.summary, options.mode, options.strict);
+    int status = ProjectStatus(report.summary, plan.mode, plan.strict);
     // A report on standard output that fails is told as standard output's failure, below.
-    if (json && !json->Finish(report) && options.reportPath != "-") {
+    if (json && !json->Finish(report) && plan.reportPath != "-") {
         const std::string& refusal = json->Refusal();
-        WriteLines(std::cerr, "cmdrecast: " + (refusal.empty() ? "cannot write the report " + options.reportPath : refusal) + "\n");
+        WriteLines(std::cerr, "cmdrecast: " + (refusal.empty() ? "cannot write the report " + plan.reportPath : refusal) + "\n");
         status = 1;
     }
     if (sarif && !sarif->Finish()) {
-        WriteLines(std::cerr, "cmdrecast: cannot write the SARIF log " + options.sarifPath + "\n");
+        WriteLines(std::cerr, "cmdrecast: cannot write the SARIF log " + plan.sarifPath + "\n");
         status = 1;
     }
     if (page && !page->Finish(BuildReportJson(report))) {
         const std::string& refusal = page->Refusal();
-        WriteLines(std::cerr, "cmdrecast: " + (refusal.empty() ? "cannot write the review page " + options.htmlPath : refusal) + "\n");
+        WriteLines(std::cerr, "cmdrecast: " + (refusal.empty() ? "cannot write the review page " + plan.htmlPath : refusal) + "\n");
         status = 1;
     }
     // The diff, the report or the console lines there: a failed write must not pass for a

@@ -2,19 +2,13 @@
 // makes every later argument a path.
 #include "projectoptions.h"
 
-#include <cstring>
+#include <algorithm>
+
+#include "optiontable.h"
 
 #include "hostcompat/textcodec.h"
 
 namespace {
-
-bool StartsWith(const std::string& text, const char* prefix) {
-    return text.compare(0, std::strlen(prefix), prefix) == 0;
-}
-
-bool IsJobsWithCount(const std::string& arg) {
-    return arg.size() > 2 && StartsWith(arg, "-j") && arg.find_first_not_of("0123456789", 2) == std::string::npos;
-}
 
 bool ParseJobs(const std::string& text, unsigned& jobs) {
     if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -24,179 +18,170 @@ bool ParseJobs(const std::string& text, unsigned& jobs) {
     return true;
 }
 
+bool NeedsText(const std::string& text, const char* name, const char* what, std::string& error) {
+    if (!text.empty()) return true;
+    error = std::string("option ") + name + " needs " + what;
+    return false;
+}
+
+// What one option of the table does to the options read so far; false with the reason in error
+// when its value is not one it takes.
+bool Apply(OptionId id, const std::string& text, ProjectOptions& options, std::string& error) {
+    switch (id) {
+    case OptionId::kBatch:
+        options.batch = true;
+        return true;
+    case OptionId::kKeepLayout:
+        options.keepLayout = true;
+        return true;
+    case OptionId::kCheck:
+        options.check = true;
+        return true;
+    case OptionId::kDiff:
+    case OptionId::kInPlace:
+        return true;  // the output mode is settled once every option is read
+    case OptionId::kBreakLinks:
+        options.breakLinks = true;
+        return true;
+    case OptionId::kBackup:
+        if (!NeedsText(text, "--backup", "a suffix", error)) return false;
+        options.backupSuffix = text;
+        return true;
+    case OptionId::kColour:
+        if (text == "auto") {
+            options.colour = ColourChoice::kAuto;
+        } else if (text == "always") {
+            options.colour = ColourChoice::kAlways;
+        } else if (text == "never") {
+            options.colour = ColourChoice::kNever;
+        } else {
+            error = "option --color takes never, always or auto: " + text;
+            return false;
+        }
+        return true;
+    case OptionId::kEncoding:
+        if (!hostcompat::IsKnownEncoding(text)) {
+            error = "unknown encoding " + text;
+            return false;
+        }
+        options.encoding = text;
+        return true;
+    case OptionId::kQuiet:
+        options.quiet = true;
+        return true;
+    case OptionId::kStrict:
+        options.strict = true;
+        return true;
+    case OptionId::kOutputDir:
+        if (!NeedsText(text, "--output-dir", "a folder", error)) return false;
+        options.outputDir = text;
+        return true;
+    case OptionId::kReport:
+        if (!NeedsText(text, "--report", "a file", error)) return false;
+        options.reportPath = text;
+        return true;
+    case OptionId::kHtml:
+        if (!NeedsText(text == "-" ? std::string() : text, "--html", "a file", error)) return false;
+        options.htmlPath = text;
+        return true;
+    case OptionId::kOnly:
+        if (text != "tables" && text != "igraph") {
+            error = "option --only takes tables or igraph: " + text;
+            return false;
+        }
+        options.only = text;
+        return true;
+    case OptionId::kExclude:
+        if (!NeedsText(text, "--exclude", "a pattern", error)) return false;
+        options.exclude.push_back(text);
+        return true;
+    case OptionId::kSarif:
+        if (!NeedsText(text == "-" ? std::string() : text, "--sarif", "a file", error)) return false;
+        options.sarifPath = text;
+        return true;
+    case OptionId::kJobs:
+        if (!ParseJobs(text, options.jobs)) {
+            error = "the number of jobs must be a whole number from 1: " + text;
+            return false;
+        }
+        return true;
+    case OptionId::kExplain:
+    case OptionId::kHelp:
+    case OptionId::kVersion:
+        break;  // not options of the project form
+    }
+    return false;
+}
+
 }  // namespace
 
 bool IsProjectCommandLine(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--output-dir" || arg == "--check" || arg == "--diff" || arg == "--in-place" || arg == "--break-links" ||
-            arg == "--backup" || StartsWith(arg, "--backup=") || arg == "--color" || StartsWith(arg, "--color=") ||
-            arg == "-j" || arg == "--jobs" ||
-            arg == "--report" || arg == "--html" || arg == "-q" || arg == "--quiet" || arg == "--strict" ||
-            StartsWith(arg, "--output-dir=") ||
-            arg == "--encoding" || StartsWith(arg, "--encoding=") ||
-            arg == "--only" || StartsWith(arg, "--only=") || arg == "--exclude" ||
-            StartsWith(arg, "--exclude=") || arg == "--sarif" || StartsWith(arg, "--sarif=") ||
-            StartsWith(arg, "--jobs=") || StartsWith(arg, "--report=") || StartsWith(arg, "--html=") || IsJobsWithCount(arg))
-            return true;
+        const OptionMatch match = MatchOption(argv[i], kProjectForm);
+        // The options the single-file form shares (-b, --keep-layout) select nothing.
+        if (match.option != nullptr && match.option->forms == kProjectForm) return true;
     }
     return false;
 }
 
 bool ParseProjectOptions(const std::vector<std::string>& args, ProjectOptions& options, std::string& error) {
-    bool haveDir = false;
-    bool diff = false;
-    bool inPlace = false;
-    bool haveBackup = false;
+    const std::vector<OptionSpec>& table = OptionTable();
+    std::vector<bool> given(table.size(), false);
+    auto wasGiven = [&](const OptionSpec& option) { return given[static_cast<std::size_t>(&option - table.data())]; };
     bool pathsOnly = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (pathsOnly || arg.empty() || arg == "-" || (arg[0] != '-' && arg != "/b")) {
+        if (pathsOnly || arg.empty() || arg == "-" || (arg[0] != '-' && !IsSlashOption(arg, kProjectForm))) {
             options.paths.push_back(arg);
             continue;
         }
-        // An option whose value is the next argument or follows "=".
-        auto value = [&](const char* name, std::string& out) {
-            std::string prefix = std::string(name) + "=";
-            if (StartsWith(arg, prefix.c_str())) {
-                out = arg.substr(prefix.size());
-                return true;
-            }
-            if (i + 1 >= args.size()) {
-                error = std::string("option ") + name + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        std::string text;
         if (arg == "--") {
             pathsOnly = true;
-        } else if (arg == "-b" || arg == "/b") {
-            options.batch = true;
-        } else if (arg == "--check") {
-            options.check = true;
-        } else if (arg == "--keep-layout") {
-            options.keepLayout = true;
-        } else if (arg == "--diff") {
-            diff = true;
-        } else if (arg == "--in-place") {
-            inPlace = true;
-        } else if (arg == "--break-links") {
-            options.breakLinks = true;
-        } else if (arg == "--backup" || StartsWith(arg, "--backup=")) {
-            if (!value("--backup", text)) return false;
-            if (text.empty()) {
-                error = "option --backup needs a suffix";
-                return false;
-            }
-            options.backupSuffix = text;
-            haveBackup = true;
-        } else if (arg == "--color" || StartsWith(arg, "--color=")) {
-            if (!value("--color", text)) return false;
-            if (text == "auto") {
-                options.colour = ColourChoice::kAuto;
-            } else if (text == "always") {
-                options.colour = ColourChoice::kAlways;
-            } else if (text == "never") {
-                options.colour = ColourChoice::kNever;
-            } else {
-                error = "option --color takes never, always or auto: " + text;
-                return false;
-            }
-        } else if (arg == "--encoding" || StartsWith(arg, "--encoding=")) {
-            if (!value("--encoding", text)) return false;
-            if (!hostcompat::IsKnownEncoding(text)) {
-                error = "unknown encoding " + text;
-                return false;
-            }
-            options.encoding = text;
-        } else if (arg == "-q" || arg == "--quiet") {
-            options.quiet = true;
-        } else if (arg == "--strict") {
-            options.strict = true;
-        } else if (arg == "--output-dir" || StartsWith(arg, "--output-dir=")) {
-            if (!value("--output-dir", text)) return false;
-            if (text.empty()) {
-                error = "option --output-dir needs a folder";
-                return false;
-            }
-            options.outputDir = text;
-            haveDir = true;
-        } else if (arg == "--report" || StartsWith(arg, "--report=")) {
-            if (!value("--report", text)) return false;
-            if (text.empty()) {
-                error = "option --report needs a file";
-                return false;
-            }
-            options.reportPath = text;
-        } else if (arg == "--html" || StartsWith(arg, "--html=")) {
-            if (!value("--html", text)) return false;
-            if (text.empty() || text == "-") {
-                error = "option --html needs a file";
-                return false;
-            }
-            options.htmlPath = text;
-        } else if (arg == "--only" || StartsWith(arg, "--only=")) {
-            if (!value("--only", text)) return false;
-            if (text != "tables" && text != "igraph") {
-                error = "option --only takes tables or igraph: " + text;
-                return false;
-            }
-            options.only = text;
-        } else if (arg == "--exclude" || StartsWith(arg, "--exclude=")) {
-            if (!value("--exclude", text)) return false;
-            if (text.empty()) {
-                error = "option --exclude needs a pattern";
-                return false;
-            }
-            options.exclude.push_back(text);
-        } else if (arg == "--sarif" || StartsWith(arg, "--sarif=")) {
-            if (!value("--sarif", text)) return false;
-            if (text.empty() || text == "-") {
-                error = "option --sarif needs a file";
-                return false;
-            }
-            options.sarifPath = text;
-        } else if (arg == "-j" || arg == "--jobs" || StartsWith(arg, "--jobs=") || IsJobsWithCount(arg)) {
-            if (IsJobsWithCount(arg))
-                text = arg.substr(2);
-            else if (!value(arg == "-j" ? "-j" : "--jobs", text))
-                return false;
-            if (!ParseJobs(text, options.jobs)) {
-                error = "the number of jobs must be a whole number from 1: " + text;
-                return false;
-            }
-        } else {
+            continue;
+        }
+        OptionMatch match = MatchOption(arg, kProjectForm);
+        if (match.option == nullptr) {
             error = "unknown option " + arg;
             return false;
         }
+        // An option's value follows "=" or is the next argument.
+        if (match.option->argument != nullptr && !match.hasValue) {
+            if (i + 1 >= args.size()) {
+                error = "option " + arg + " needs a value";
+                return false;
+            }
+            match.value = args[++i];
+        }
+        if (!Apply(match.option->id, match.value, options, error)) return false;
+        given[static_cast<std::size_t>(match.option - table.data())] = true;
     }
-    if (inPlace && (haveDir || options.check || diff)) {
-        error = std::string("--in-place and ") + (haveDir ? "--output-dir" : options.check ? "--check" : "--diff") +
-                " exclude each other";
+    // Output modes exclude each other, the later of the table named first; one must be given.
+    std::vector<const OptionSpec*> modes;
+    for (const OptionSpec& option : table)
+        if (option.outputMode) modes.push_back(&option);
+    for (std::size_t later = modes.size(); later-- > 0;) {
+        if (!wasGiven(*modes[later])) continue;
+        for (std::size_t earlier = 0; earlier < later; ++earlier) {
+            if (!wasGiven(*modes[earlier])) continue;
+            error = std::string(modes[later]->name) + " and " + modes[earlier]->name + " exclude each other";
+            return false;
+        }
+    }
+    if (std::none_of(modes.begin(), modes.end(), [&](const OptionSpec* mode) { return wasGiven(*mode); })) {
+        error = "give ";
+        for (std::size_t m = 0; m < modes.size(); ++m)
+            error += (m == 0 ? "" : m + 1 == modes.size() ? " or " : ", ") + OptionLabel(*modes[m]);
         return false;
     }
-    if (diff && (haveDir || options.check)) {
-        error = std::string("--diff and ") + (haveDir ? "--output-dir" : "--check") + " exclude each other";
+    for (const OptionSpec& option : table) {
+        if (option.needs == nullptr || !wasGiven(option)) continue;
+        const OptionMatch needed = MatchOption(option.needs, kProjectForm);
+        if (needed.option != nullptr && wasGiven(*needed.option)) continue;
+        error = std::string(option.name) + " needs " + option.needs;
         return false;
     }
-    if (options.check && haveDir) {
-        error = "--check and --output-dir exclude each other";
-        return false;
-    }
-    if (!options.check && !haveDir && !diff && !inPlace) {
-        error = "give --output-dir DIR, --check, --diff or --in-place";
-        return false;
-    }
-    if (haveBackup && !inPlace) {
-        error = "--backup needs --in-place";
-        return false;
-    }
-    if (options.breakLinks && !inPlace) {
-        error = "--break-links needs --in-place";
-        return false;
-    }
+    const bool diff = wasGiven(Option(OptionId::kDiff));
+    const bool inPlace = wasGiven(Option(OptionId::kInPlace));
     if (diff && options.reportPath == "-") {
         error = "--diff and --report - both write to standard output";
         return false;
@@ -213,29 +198,4 @@ bool ParseProjectOptions(const std::vector<std::string>& args, ProjectOptions& o
     return true;
 }
 
-const char* ProjectUsage() {
-    return "Usage:\n"
-           " cmdrecast [--keep-layout] [-b | /b] inputFile outputFile\n"
-           " cmdrecast [options] --output-dir DIR PATH...   convert every syntax file found into DIR\n"
-           " cmdrecast [options] --check PATH...            convert in memory only; write no syntax file\n"
-           " cmdrecast [options] --diff PATH...             print what --keep-layout would change, as a diff\n"
-           " cmdrecast [options] --in-place PATH...         rewrite each file that changes, keeping its layout\n"
-           "options:\n"
-           "  -b, /b              batch rules (default: interactive rules)\n"
-           "  --keep-layout       change only the converted commands; every other byte stays\n"
-           "  --backup SUFFIX     with --in-place: first keep the original as NAME+SUFFIX\n"
-           "  --break-links       with --in-place: also rewrite a file with other hard links\n"
-           "  --color WHEN        colour the diff: never, always, auto (on a terminal; default)\n"
-           "  -j N, --jobs N      files converted at once (default: the number of processors)\n"
-           "  --report FILE       also write the report as JSON (FILE \"-\": standard output)\n"
-           "  --html FILE         also write the report as a review page (one HTML file)\n"
-           "  --encoding NAME     the files' code page, for the report and the review page (cp949, GBK, ...)\n"
-           "  --sarif FILE        also write the problems as a SARIF 2.1.0 log\n"
-           "  --only KIND         convert only tables or igraph commands; copy the others as they are\n"
-           "  --exclude PATTERN   leave out what a folder search finds whose relative path matches\n"
-           "                      the shell pattern (* ? [...]; repeatable)\n"
-           "  -q, --quiet         only the summary line, no problem lines\n"
-           "  --strict            exit status 1 also when a command converted with notes\n"
-           "A PATH is a file, or a folder searched for files ending in .sps in any letter case.\n"
-           "cmdrecast --explain CODE tells what a problem line's code means and what to write instead.\n";
-}
+const char* ProjectUsage() { return UsageText(); }

@@ -6,6 +6,7 @@
 
 #include "conversionrecord.h"
 #include "projectoptions.h"
+#include "runplan.h"
 
 enum class FileStatus { kConverted, kStopped, kError };
 
@@ -38,10 +39,7 @@ struct ProjectSummary {
 };
 
 struct ProjectReport {
-    OutputMode mode = OutputMode::kConvert;
-    bool keepLayout = false;
-    bool batch = false;
-    std::string only;  // "tables" or "igraph"; empty: both kinds converted
+    RunPlan plan;  // what the run did: its mode, rules, layout and kinds
     std::vector<FileReport> files;
     ProjectSummary summary;
 };

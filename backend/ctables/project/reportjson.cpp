@@ -105,13 +105,13 @@ nlohmann::json FileReportJson(const FileReport& file, bool changeKnown) {
 nlohmann::json BuildReportJson(const ProjectReport& report) {
     const ProjectSummary& s = report.summary;
     nlohmann::json files = nlohmann::json::array();
-    const bool changeKnown = ReportsChanges(report.mode);
+    const bool changeKnown = ReportsChanges(report.plan.mode);
     for (const FileReport& file : report.files) files.push_back(FileReportJson(file, changeKnown));
     return {
-        {"mode", ModeName(report.mode)},
-        {"layout", report.keepLayout ? "kept" : "classic"},
-        {"rules", report.batch ? "batch" : "interactive"},
-        {"only", report.only.empty() ? nlohmann::json(nullptr) : nlohmann::json(report.only)},
+        {"mode", ModeName(report.plan.mode)},
+        {"layout", report.plan.conversion.keepLayout ? "kept" : "classic"},
+        {"rules", report.plan.conversion.batch ? "batch" : "interactive"},
+        {"only", report.plan.only.empty() ? nlohmann::json(nullptr) : nlohmann::json(report.plan.only)},
         {"summary",
          {{"files", s.files},
           {"tables_converted", s.tablesConverted},

@@ -54,10 +54,7 @@ void ReportStream::Add(const nlohmann::json& file) {
 
 bool ReportStream::Finish(const ProjectReport& report) {
     ProjectReport empty;
-    empty.mode = report.mode;
-    empty.keepLayout = report.keepLayout;
-    empty.batch = report.batch;
-    empty.only = report.only;
+    empty.plan = report.plan;
     empty.summary = report.summary;
     const std::string whole = BuildReportJson(empty).dump(2) + "\n";
     // whole starts with kHead followed by "],\n  \"mode\": ...".
