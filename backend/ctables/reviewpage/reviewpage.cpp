@@ -337,7 +337,7 @@ void WriteHead(PageWriter& page, std::string_view title) {
             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
             "<title>";
     page.Text(title);
-    page << "</title><style>" << kReviewPageStyle << "</style></head><body>";
+    page << "</title><style>\n" << kReviewPageStyle << "</style></head><body>";
 }
 
 void WriteControls(PageWriter& page, long long commands) {
@@ -487,7 +487,7 @@ bool ReviewPageStream::WriteSinglePage(const nlohmann::json& report, std::ostrea
     page.Flush();
     ok = ok && parts.sections.CopyTo(out);
     WriteCodeHelp(page, parts.codes);
-    page << "</main><script>" << kReviewPageScript << "</script></body></html>\n";
+    page << "</main><script>\n" << kReviewPageScript << "</script></body></html>\n";
     page.Flush();
     out.flush();
     return ok && static_cast<bool>(out);
@@ -514,7 +514,7 @@ bool ReviewPageStream::WriteSplitPages(const nlohmann::json& report, const std::
             page.Flush();
             bool copied = parts.sections.CopyTo(out, section.offset, section.length);
             WriteCodeHelp(page, SplitCodes(section.codes));
-            page << "</main><script>" << kReviewPageScript << "</script></body></html>\n";
+            page << "</main><script>\n" << kReviewPageScript << "</script></body></html>\n";
             page.Flush();
             out.flush();
             return copied && static_cast<bool>(out);
@@ -558,7 +558,7 @@ bool ReviewPageStream::WriteSplitPages(const nlohmann::json& report, const std::
         page << "</ul>";
     }
     WriteCodeHelp(page, parts.indexCodes);
-    page << "</main><script>" << kIndexPageScript << "</script></body></html>\n";
+    page << "</main><script>\n" << kIndexPageScript << "</script></body></html>\n";
     page.Flush();
     index.flush();
     return ok && static_cast<bool>(index);

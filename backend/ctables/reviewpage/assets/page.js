@@ -1,9 +1,3 @@
-// The review page's script: the not-converted and converted-with-notes filters and the text
-// search. It does no work per
-// command when the page opens; the search text is gathered on the first search.
-#include "pageassets.h"
-
-const char kReviewPageScript[] = R"JS(
 (function () {
   'use strict';
   var controls = document.getElementById('controls');
@@ -76,4 +70,3 @@ const char kReviewPageScript[] = R"JS(
   controls.hidden = false;
   if (onlyFailed.checked || onlyNotes.checked || search.value) apply();
 })();
-)JS";

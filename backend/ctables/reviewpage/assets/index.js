@@ -1,9 +1,3 @@
-// The split review's index script: the problem-files filter, and a search that matches file
-// names in the file list, and file names and every diagnostic (the entry's title) in the lists
-// of commands not converted and converted with notes.
-#include "pageassets.h"
-
-const char kIndexPageScript[] = R"JS(
 (function () {
   'use strict';
   var controls = document.getElementById('controls');
@@ -63,4 +57,3 @@ const char kIndexPageScript[] = R"JS(
   controls.hidden = false;
   apply();
 })();
-)JS";
