@@ -83,14 +83,14 @@ enum class TablesErrorKind {
     kSubcommandSyntax = 1,         // the arguments of the subcommand the error code names
     kObservationRange = 2,         // TO on OBSERVATION
     kWordInParentheses = 3,        // neither a keyword nor a variable name
-    kInvalidSyntax = 4,            // anything else the grammar rejects, or a table left empty
+    kInvalidSyntax = 4,            // anything else the grammar rejects; a table CTABLES cannot hold
     kUnknownSummaryFunction = 5,   // on STATISTICS
     kUnknownSortFunction = 6,      // on SORT
     kWrongTotalAssociation = 7,    // a total beside a group it cannot total
     kTotalFollowsNothing = 8,      // a following total first in its stack
     kTotalPrecedesNothing = 9,     // a preceding total last in its stack
-    kTotalStacksWithNothing = 10,  // a total nested, alone in its stack
-    kTotalStacksWithScale = 11,    // a total beside a scale variable it cannot count
+    kTotalStacksWithNothing = 10,  // a total nested rather than stacked
+    kTotalStacksWithScale = 11,    // a total that cannot count the scale variable beside it
     kExpansionTooLarge = 12,       // more terms than can be written out
 };
 
