@@ -30,7 +30,8 @@ void Compare(const std::string& text, bool batch, int limit) {
     try {
         KOVATokenVector tokens(text.c_str(), batch, limit);
         Same("error", batch, limit, check.failed, 0);
-        Same("kind", batch, limit, check.kind, tokens.GetKind());
+        Same("kind", batch, limit, static_cast<long>(check.kind),
+             static_cast<long>(tokens.GetKind()));
         Same("count", batch, limit, check.count, tokens.Count());
         for (int i = 0; i < 2 && i < tokens.Count(); ++i) {
             const KOVAToken& token = tokens[i];

@@ -25,7 +25,8 @@ inline std::unique_ptr<KOVATokenSequence> Tokenize(const std::uint8_t* data, std
 // True when the sequence is an ordinary command whose first word is keyword (abbreviated to
 // three letters at least); the sequence is left rewound.
 inline bool StartsWith(KOVATokenSequence& sequence, const char* keyword) {
-    bool match = sequence.GetCommandKind() == 0 && sequence.Next() && sequence.Compare(keyword, 3) == 0;
+    bool match = sequence.GetCommandKind() == CommandKind::kOrdinary && sequence.Next() &&
+                 sequence.Compare(keyword, 3) == 0;
     sequence.SetPosition(0);
     return match;
 }

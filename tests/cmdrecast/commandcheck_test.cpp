@@ -127,15 +127,20 @@ TEST(CommandCheck, AgreesWithTheTokenizer) {
 TEST(CommandCheck, TellsKindsAndFirstWords) {
     struct Case {
         const char* text;
-        int kind;
+        CommandKind kind;
         const char* keyword;  // matched by the first token on three letters, or null
     } cases[] = {
-        {"tab /table = a by b", 0, "TABLES"}, {"IGR /X1=VAR(a)", 0, "IGRAPH"},
-        {"'TABLE' x", 0, "TABLES"},           {"TA x", 0, nullptr},
-        {"COMPUTE x = 1", 0, nullptr},        {"DOCUMENT 'open", 4, nullptr},
-        {"Comment it's", 3, nullptr},         {"COMPARE DATASETS", 0, nullptr},
-        {"begin data.\n1 2\n", 5, nullptr},   {"BEGIN GPL", 6, nullptr},
-        {"BEGIN PROGRAM R.\n# it's\n", 6, nullptr},
+        {"tab /table = a by b", CommandKind::kOrdinary, "TABLES"},
+        {"IGR /X1=VAR(a)", CommandKind::kOrdinary, "IGRAPH"},
+        {"'TABLE' x", CommandKind::kOrdinary, "TABLES"},
+        {"TA x", CommandKind::kOrdinary, nullptr},
+        {"COMPUTE x = 1", CommandKind::kOrdinary, nullptr},
+        {"DOCUMENT 'open", CommandKind::kDocument, nullptr},
+        {"Comment it's", CommandKind::kComment, nullptr},
+        {"COMPARE DATASETS", CommandKind::kOrdinary, nullptr},
+        {"begin data.\n1 2\n", CommandKind::kInlineData, nullptr},
+        {"BEGIN GPL", CommandKind::kBlock, nullptr},
+        {"BEGIN PROGRAM R.\n# it's\n", CommandKind::kBlock, nullptr},
     };
     for (const Case& c : cases) {
         CommandCheck check = CheckCommand(c.text, std::char_traits<char>::length(c.text), false, 0);

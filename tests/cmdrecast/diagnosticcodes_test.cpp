@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -13,6 +14,7 @@
 
 #include "caseinputs.h"
 #include "converter.h"
+#include "messages.h"
 
 namespace {
 
@@ -91,6 +93,18 @@ TEST(DiagnosticCodes, TheLongerOfTwoFittingTextsWins) {
     EXPECT_STREQ(CodeOfDiagnostic("Unrecognized or obsolete subcommand CWIDTH has been ignored."),
                  "N002");
     EXPECT_STREQ(CodeOfDiagnostic("Obsolete subcommand FOOTNOTE has been ignored."), "N001");
+}
+
+// A TABLES error kind's number is its code's: kind n has the row T00n, with the kind's text.
+TEST(DiagnosticCodes, ATablesErrorKindHasTheCodeOfItsNumber) {
+    EXPECT_EQ(TablesErrorFormat(TablesErrorKind::kNone), nullptr);
+    for (int n = 1; n <= static_cast<int>(TablesErrorKind::kExpansionTooLarge); ++n) {
+        char code[8];
+        std::snprintf(code, sizeof code, "T%03d", n);
+        const DiagnosticCode* row = FindDiagnosticCode(code);
+        ASSERT_NE(row, nullptr) << code;
+        EXPECT_EQ(row->text, TablesErrorFormat(static_cast<TablesErrorKind>(n))) << code;
+    }
 }
 
 // The inputs of every end-to-end case: the single-file cases and the project cases' trees.

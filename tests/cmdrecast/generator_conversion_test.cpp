@@ -340,7 +340,8 @@ TEST(ConvertTablesCommandTest, RecordsWhyACommandCannotBeConverted) {
         EXPECT_EQ("", text);
         int line = 0, column = 0, code = 0;
         std::string argument;
-        EXPECT_EQ(c.kind, TheTablesCommand().GetError(line, column, code, argument))
+        EXPECT_EQ(c.kind,
+                  static_cast<int>(TheTablesCommand().GetError(line, column, code, argument)))
             << c.groups.back();
         EXPECT_EQ(c.code, code) << c.groups.back();
         EXPECT_EQ(c.text, argument) << c.groups.back();

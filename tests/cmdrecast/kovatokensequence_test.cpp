@@ -63,10 +63,10 @@ TEST(TokenSequence, NameKinds) {
 }
 
 TEST(TokenSequence, CommandKinds) {
-    EXPECT_EQ(KOVATokenSequence("* note", false, 2).GetCommandKind(), 1);
-    EXPECT_EQ(KOVATokenSequence("DOCUMENT x", false, 2).GetCommandKind(), 2);
-    EXPECT_EQ(KOVATokenSequence("BEGIN DATA", false, 2).GetCommandKind(), 3);
-    EXPECT_EQ(KOVATokenSequence("FREQ x", false, 2).GetCommandKind(), 0);
+    EXPECT_EQ(KOVATokenSequence("* note", false, 2).GetCommandKind(), CommandKind::kComment);
+    EXPECT_EQ(KOVATokenSequence("DOCUMENT x", false, 2).GetCommandKind(), CommandKind::kDocument);
+    EXPECT_EQ(KOVATokenSequence("BEGIN DATA", false, 2).GetCommandKind(), CommandKind::kInlineData);
+    EXPECT_EQ(KOVATokenSequence("FREQ x", false, 2).GetCommandKind(), CommandKind::kOrdinary);
 }
 
 }  // namespace

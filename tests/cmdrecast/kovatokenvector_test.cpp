@@ -83,31 +83,31 @@ TEST(Tokenizer, ReportsLexicalErrorsWithPosition) {
 TEST(Tokenizer, RecognisesSpecialCommandsFromFirstTokens) {
     struct Case {
         const char* text;
-        int kind;
+        CommandKind kind;
     } cases[] = {
-        {"COMMENT it's here", KOVATokenVector::kComment},
-        {"com it's", KOVATokenVector::kComment},
-        {"comm. it's", KOVATokenVector::kComment},
-        {"COMMENT.x it's", KOVATokenVector::kComment},
+        {"COMMENT it's here", CommandKind::kComment},
+        {"com it's", CommandKind::kComment},
+        {"comm. it's", CommandKind::kComment},
+        {"COMMENT.x it's", CommandKind::kComment},
         // only a word that abbreviates COMMENT makes a comment
-        {"COMPUTE x = 1", KOVATokenVector::kOrdinary},
-        {"COMPARE DATASETS", KOVATokenVector::kOrdinary},
-        {"COMMENTS x", KOVATokenVector::kOrdinary},
-        {"CO x", KOVATokenVector::kOrdinary},
-        {"* it's", KOVATokenVector::kComment},
-        {"** note", KOVATokenVector::kComment},
-        {"*> note", KOVATokenVector::kComment},
-        {"DOC it's", KOVATokenVector::kDocument},
-        {"BEGIN DATA\n1 'open", KOVATokenVector::kInlineData},
-        {"begin data.", KOVATokenVector::kInlineData},
-        {"BEGIN PROGRAM", KOVATokenVector::kBlock},
-        {"begin program python3.\n# don't", KOVATokenVector::kBlock},
-        {"BEGIN PROGRAM.", KOVATokenVector::kBlock},
-        {"Begin GPL\nGUIDE: text.title(label(\"it's\"))", KOVATokenVector::kBlock},
-        {"BEGIN PROG", KOVATokenVector::kOrdinary},
-        {"BEGIN PROGRAMS", KOVATokenVector::kOrdinary},
-        {"BEGIN", KOVATokenVector::kOrdinary},
-        {"", KOVATokenVector::kOrdinary},
+        {"COMPUTE x = 1", CommandKind::kOrdinary},
+        {"COMPARE DATASETS", CommandKind::kOrdinary},
+        {"COMMENTS x", CommandKind::kOrdinary},
+        {"CO x", CommandKind::kOrdinary},
+        {"* it's", CommandKind::kComment},
+        {"** note", CommandKind::kComment},
+        {"*> note", CommandKind::kComment},
+        {"DOC it's", CommandKind::kDocument},
+        {"BEGIN DATA\n1 'open", CommandKind::kInlineData},
+        {"begin data.", CommandKind::kInlineData},
+        {"BEGIN PROGRAM", CommandKind::kBlock},
+        {"begin program python3.\n# don't", CommandKind::kBlock},
+        {"BEGIN PROGRAM.", CommandKind::kBlock},
+        {"Begin GPL\nGUIDE: text.title(label(\"it's\"))", CommandKind::kBlock},
+        {"BEGIN PROG", CommandKind::kOrdinary},
+        {"BEGIN PROGRAMS", CommandKind::kOrdinary},
+        {"BEGIN", CommandKind::kOrdinary},
+        {"", CommandKind::kOrdinary},
     };
     for (const Case& c : cases) {
         KOVATokenVector v(c.text, false, 0);

@@ -22,7 +22,8 @@ Outcome Parse(const std::string& command) {
     Outcome outcome;
     outcome.result = ParseTablesCommand();
     std::string text;
-    outcome.kind = tables.GetError(outcome.line, outcome.column, outcome.code, text);
+    outcome.kind =
+        static_cast<int>(tables.GetError(outcome.line, outcome.column, outcome.code, text));
     outcome.tree = DumpTreeCompact(tables.GetParseTree());
     outcome.warnings = tables.GetWarnings();
     return outcome;

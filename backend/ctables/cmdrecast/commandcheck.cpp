@@ -199,20 +199,20 @@ void Checker::SetUpperHead(TokenHead& head, const char* begin) const {
 
 }  // namespace
 
-int SpecialKind(const TokenHead& first) {
+std::optional<CommandKind> SpecialKind(const TokenHead& first) {
     // Every keyword begins with one of these; most commands are told at once.
     char lead = first.prefixSize > 0 ? first.prefix[0] : '\0';
-    if (lead != '*' && lead != 'C' && lead != 'D' && lead != 'B') return 0;
+    if (lead != '*' && lead != 'C' && lead != 'D' && lead != 'B') return CommandKind::kOrdinary;
     if (first.Matches("*", 3) || first.Matches("**", 3) || first.Matches("*>", 3) ||
         commandwords::IsCommentWord(first.prefix, static_cast<std::size_t>(first.prefixSize),
                                     first.size))
-        return 3;
-    if (first.Matches("DOCUMENT", 3)) return 4;
-    if (first.Matches("BEGIN", 0)) return -1;
-    return 0;
+        return CommandKind::kComment;
+    if (first.Matches("DOCUMENT", 3)) return CommandKind::kDocument;
+    if (first.Matches("BEGIN", 0)) return std::nullopt;
+    return CommandKind::kOrdinary;
 }
 
-int BlockOf(const TokenHead& second) {
+commandwords::Block BlockOf(const TokenHead& second) {
     // Every block word fits the prefix; a longer word opens none.
     if (static_cast<std::size_t>(second.prefixSize) != second.size) return commandwords::kNoBlock;
     return commandwords::BlockOf(second.prefix, second.size);
@@ -277,16 +277,16 @@ void Checker::Run(bool batch, int limit) {
                 AppendToHead(head, begin, static_cast<std::size_t>(m_p - begin));
             }
             if (m_out.count == 1) {
-                int kind = SpecialKind(head);
-                if (kind > 0) {
-                    m_out.kind = kind;
+                const std::optional<CommandKind> kind = SpecialKind(head);
+                if (kind && *kind != CommandKind::kOrdinary) {
+                    m_out.kind = *kind;
                     return;
                 }
-                awaitingData = kind < 0;
+                awaitingData = !kind;
             } else if (awaitingData) {
-                const int block = BlockOf(head);
-                if (block != commandwords::kNoBlock) {
-                    m_out.kind = block == commandwords::kDataBlock ? 5 : 6;
+                const CommandKind kind = commandwords::KindOfBlock(BlockOf(head));
+                if (kind != CommandKind::kOrdinary) {
+                    m_out.kind = kind;
                     return;
                 }
             }

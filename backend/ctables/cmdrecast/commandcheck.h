@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
+#include "commandwords.h"
 #include "parseerror.h"
 
 // What a command's first tokens look like: enough to tell its kind and to match keywords.
@@ -30,19 +32,18 @@ struct TokenHead {
 };
 
 struct CommandCheck {
-    int kind = 0;   // the tokenizer's kinds: 0 ordinary, 3 comment, 4 document, 5 inline data,
-                    // 6 a program or GPL block
+    CommandKind kind = CommandKind::kOrdinary;
     int count = 0;  // tokens the tokenizer would keep (commas are none)
     TokenHead heads[2];
     bool failed = false;
     ParseError error{0, 0, 0};  // line 1 is the text's first line
 };
 
-// The tokenizer's kind from a command's first token (0 ordinary, 3 comment, 4 document), or -1
-// when the second token decides (BEGIN).
-int SpecialKind(const TokenHead& first);
-// The block (commandwords::Block) that BEGIN followed by this word opens.
-int BlockOf(const TokenHead& second);
+// A command's kind from its first token (ordinary, comment or document); none when the second
+// token decides (BEGIN).
+std::optional<CommandKind> SpecialKind(const TokenHead& first);
+// The block that BEGIN followed by this word opens.
+commandwords::Block BlockOf(const TokenHead& second);
 
 // Checks text (length bytes, a NUL after them; the walk also ends at an earlier NUL) as
 // KOVATokenVector(text, batch, limit) would tokenize it. Never throws.

@@ -9,8 +9,7 @@
 
 #include "commandcheck.h"
 #include "commandwords.h"
-#include "kovatokensequence.h"
-#include "kovatokenvector.h"
+#include "kovatokentypes.h"
 #include "linescan.h"
 #include "parseerror.h"
 #include "plaincommand.h"
@@ -131,7 +130,7 @@ bool CommandStream::NextCommand() {
     m_commandText.clear();
     m_trailingText.clear();
     m_startLine = 0;
-    m_kind = kOrdinary;
+    m_kind = CommandKind::kOrdinary;
     m_macroPart = MacroPart::kNone;
     m_withoutTerminator = false;
     m_bodyOffset = 0;
@@ -156,26 +155,27 @@ bool CommandStream::NextCommand() {
                 // no part of the BEGIN that opens a block.
                 const CommandCheck unmarked =
                     CheckCommand(m_lineBuffer.data() + 3, m_lineBuffer.size() - 3, m_batch, 2);
-                if (!unmarked.failed && unmarked.kind == KOVATokenVector::kBlock) head = unmarked;
+                if (!unmarked.failed && unmarked.kind == CommandKind::kBlock) head = unmarked;
             }
-            m_kind = KOVATokenSequence::CommandKindOf(head.kind);
-            if (m_kind == kBlock) {
+            m_kind = head.kind;
+            if (m_kind == CommandKind::kBlock) {
                 const bool program = BlockOf(head.heads[1]) == commandwords::kProgramBlock;
                 m_blockClosing = program ? "PROGRAM" : "GPL";
             }
-            commentLike = m_kind == kComment || m_kind == kDocument;
+            commentLike = m_kind == CommandKind::kComment || m_kind == CommandKind::kDocument;
             if (m_inMacro) m_macroPart = MacroPart::kBody;
-            if (m_kind == kOrdinary && head.count > 0 && head.heads[0].type == kString &&
-                head.heads[0].Matches("DEFINE", 0)) {
+            if (m_kind == CommandKind::kOrdinary && head.count > 0 &&
+                head.heads[0].type == kString && head.heads[0].Matches("DEFINE", 0)) {
                 m_inMacro = m_inMacroHeader = true;
                 m_headerDepth = 0;
                 m_macroPart = MacroPart::kDefine;
             }
         }
-        if (m_kind == kInlineData || m_kind == kBlock) {
+        if (m_kind == CommandKind::kInlineData || m_kind == CommandKind::kBlock) {
             // Every line up to the closing one goes into the text unchanged, blank ones too.
-            if (!m_commandText.empty() && m_kind == kInlineData) done = IsEndDataLine(m_lineBuffer);
-            if (!m_commandText.empty() && m_kind == kBlock)
+            if (!m_commandText.empty() && m_kind == CommandKind::kInlineData)
+                done = IsEndDataLine(m_lineBuffer);
+            if (!m_commandText.empty() && m_kind == CommandKind::kBlock)
                 done = IsBlockEndLine(m_lineBuffer.data(), m_lineBuffer.size(), m_blockClosing);
             m_commandEnd = m_lineEnd;
             m_commandText += m_lineBuffer;

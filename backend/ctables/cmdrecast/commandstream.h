@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "commandwords.h"
+
 class CommandStream {
 public:
     CommandStream(std::istream& input, bool batch) : m_input(input), m_batch(batch) {}
@@ -32,7 +34,7 @@ public:
     int GetStartLine() const { return m_commandText.empty() ? 0 : m_startLine; }
     // True when the command is a program or GPL block: every line from BEGIN up to and including
     // the closing END line (or the file's end), written back as it stands, with no period added.
-    bool IsVerbatimBlock() const { return m_kind == kBlock; }
+    bool IsVerbatimBlock() const { return m_kind == CommandKind::kBlock; }
     // What followed the terminating period on its line (block comments and the blanks around
     // them), without the line end; empty when that was only blanks or there was no period.
     const std::string& GetTrailingText() const { return m_trailingText; }
@@ -68,8 +70,6 @@ public:
     void CopyRemainingInput(std::ostream& out);
 
 private:
-    enum Kind { kOrdinary = 0, kComment = 1, kDocument = 2, kInlineData = 3, kBlock = 4 };
-
     void ReadLine(bool first);
     void AppendLine(int index);
     // Reads the next line of the file without its line end into line; false at the end.
@@ -93,7 +93,7 @@ private:
     bool m_atEnd = false;
     int m_lineCount = 0;
     int m_startLine = 0;
-    int m_kind = kOrdinary;
+    CommandKind m_kind = CommandKind::kOrdinary;
     const char* m_blockClosing = nullptr;  // kBlock: the word after END that closes it
     // Between a DEFINE command's first line and the line holding !ENDDEFINE.
     bool m_inMacro = false;

@@ -1,9 +1,20 @@
-// The words that give a command its kind, shared by the tokenizer and the byte walks: the
-// comment word, and the word after BEGIN that opens inline data or a verbatim block.
+// The kinds of command and the words that give a command its kind, shared by the tokenizer and
+// the byte walks: the comment word, and the word after BEGIN that opens inline data or a
+// verbatim block.
 #pragma once
 
 #include <cstddef>
 #include <cstring>
+
+// What a command is, told by its first one or two words. The numbers are those the token
+// sequence reports through GetCommandKind.
+enum class CommandKind {
+    kOrdinary = 0,    // syntax
+    kComment = 1,     // COMMENT (to three letters at least), *, ** or *>
+    kDocument = 2,    // DOCUMENT (to three letters at least)
+    kInlineData = 3,  // BEGIN DATA, up to the END DATA line
+    kBlock = 4,       // BEGIN PROGRAM or BEGIN GPL: another language's lines, up to their END line
+};
 
 namespace commandwords {
 
@@ -31,6 +42,16 @@ inline Block BlockOf(const char* value, std::size_t size) {
     if (is("PROGRAM")) return kProgramBlock;
     if (is("GPL")) return kGplBlock;
     return kNoBlock;
+}
+
+// The kind of a command whose word after BEGIN opens block (kOrdinary for kNoBlock).
+inline CommandKind KindOfBlock(Block block) {
+    switch (block) {
+        case kDataBlock: return CommandKind::kInlineData;
+        case kProgramBlock:
+        case kGplBlock: return CommandKind::kBlock;
+        default: return CommandKind::kOrdinary;
+    }
 }
 
 }  // namespace commandwords

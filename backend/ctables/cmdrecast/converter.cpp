@@ -141,7 +141,7 @@ void KeepWithNote(OutputPolicy& policy, const std::string& text, const std::stri
     outcome.keptAsItStands = true;
     const bool noted = noteInText || NoteForm(place.previousLine) == NoteForm(comment.substr(0, comment.size() - 1));
     if (noted) comment.clear();
-    policy.NotedCommand(comment, text, trailing, 0, place.withoutTerminator);
+    policy.NotedCommand(comment, text, trailing, CommandKind::kOrdinary, place.withoutTerminator);
     outcome.diagnostics.push_back(note);
     Record(record, std::move(outcome), options);
 }
@@ -156,11 +156,11 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
     // will read is tokenized.
     const CommandCheck check = CheckCommand(text.c_str(), text.size(), batch, 0);
     if (check.failed) throw check.error;
-    int kind = KOVATokenSequence::CommandKindOf(check.kind);
+    CommandKind kind = check.kind;
     // Only a BEGIN PROGRAM or BEGIN GPL line opens a block (the stream hands those over whole);
     // with the two words on two lines it is an ordinary command.
-    if (kind == 4) kind = 0;
-    bool syntax = kind == 0 && check.count > 0;
+    if (kind == CommandKind::kBlock) kind = CommandKind::kOrdinary;
+    bool syntax = kind == CommandKind::kOrdinary && check.count > 0;
     bool tables = false;
     bool igraph = syntax && IsConvertedWord(check.heads[0], tables);
     // --only leaves the other kind as it stands.
@@ -169,7 +169,8 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
     // Comment lines alone in a body (a frame's, under batch rules each a command) get no period:
     // it would be a command of its own in every expansion.
     auto copy = [&] {
-        if (place.withoutTerminator || (inBody && kind == 0 && check.count == 0))
+        if (place.withoutTerminator ||
+            (inBody && kind == CommandKind::kOrdinary && check.count == 0))
             policy.MacroText(text);
         else
             policy.CopiedCommand(text, trailing, kind);

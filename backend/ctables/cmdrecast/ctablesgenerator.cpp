@@ -21,8 +21,6 @@ namespace {
 
 constexpr unsigned kLineWidth = 80;
 constexpr unsigned kIndentation = 2;
-constexpr int kInvalidSyntax = 4;
-constexpr int kExpansionTooLarge = 12;
 
 // The position of a table expression's first item, for errors about the table as a whole.
 void TableLocation(const TbTrParseNode* table, int& line, int& column) {
@@ -34,7 +32,7 @@ void TableLocation(const TbTrParseNode* table, int& line, int& column) {
 }
 
 bool FailInvalid(int line, int column) {
-    RecordGenerationError(kInvalidSyntax, 0, line, column, std::string());
+    RecordGenerationError(TablesErrorKind::kInvalidSyntax, 0, line, column, std::string());
     return false;
 }
 
@@ -117,7 +115,8 @@ bool AssembleTable(TbTrParseNode* table, OutputSequence& command) {
         const TbTrParseNode* dimension = table->GetChild(static_cast<std::uint32_t>(d - 1));
         bool expands = d == summaryDim ? !IsExpanded(dimension) : needsOtherDimensions;
         if (expands && ExpandedNodeCount(dimension) > kMaxExpandedNodes) {
-            RecordGenerationError(kExpansionTooLarge, 0, tableLine, tableColumn, std::string());
+            RecordGenerationError(TablesErrorKind::kExpansionTooLarge, 0, tableLine, tableColumn,
+                                  std::string());
             return false;
         }
     }

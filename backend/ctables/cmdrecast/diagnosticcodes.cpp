@@ -45,7 +45,7 @@ std::vector<DiagnosticCode> MakeTable() {
          "Where a TABLES command could not be converted. The line after it, with its own code, "
          "says why; the command stays in the output as a comment.",
          "TABLES /TABLE = a b.", "See the code of the next line."},
-        {"T001", TablesErrorFormat(1),
+        {"T001", TablesErrorFormat(TablesErrorKind::kSubcommandSyntax),
          "The arguments of the named subcommand are not in a form the converter reads. A macro "
          "argument in place of variable names is one: its variables are known only when the "
          "macro runs.",
@@ -53,62 +53,64 @@ std::vector<DiagnosticCode> MakeTable() {
          "Write the subcommand as TABLES takes it, or write CTABLES by hand; inside a macro\n"
          "write CTABLES with the macro argument:\n"
          "  CTABLES /TABLE !vars [COUNT] BY region."},
-        {"T002", TablesErrorFormat(2),
+        {"T002", TablesErrorFormat(TablesErrorKind::kObservationRange),
          "A range of variables written with TO on OBSERVATION: which variables it holds is not "
          "known from the syntax alone.",
          "TABLES /OBSERVATION = q1 TO q3 /TABLE = q1 + q2 + q3 BY region.",
          "Name each variable, /OBSERVATION = q1 q2 q3, and convert again; in CTABLES they are\n"
          "scale variables:\n"
          "  CTABLES /TABLE q1 [S][MEAN] + q2 [S][MEAN] + q3 [S][MEAN] BY region."},
-        {"T003", TablesErrorFormat(3),
+        {"T003", TablesErrorFormat(TablesErrorKind::kWordInParentheses),
          "Inside a table expression, parentheses hold only STATISTICS, LABELS or a variable "
          "name; the word there is neither (here, longer than any variable name may be).",
          "TABLES /TABLE = (income_after_tax_and_transfers_in_the_twelve_months_before_the_survey) "
          "BY region.",
          "Remove the parentheses and write the variable's own name: TABLES /TABLE = income BY "
          "region."},
-        {"T004", TablesErrorFormat(4),
+        {"T004", TablesErrorFormat(TablesErrorKind::kInvalidSyntax),
          "The command is not valid TABLES syntax at the word named: a missing BY or +, a keyword "
          "where a variable belongs, a subcommand in the wrong place.",
          "TABLES /TABLE = a b.",
          "Mend the command at that word, or write CTABLES by hand:\n"
          "  CTABLES /TABLE a + b [COUNT]."},
-        {"T005", TablesErrorFormat(5),
+        {"T005", TablesErrorFormat(TablesErrorKind::kUnknownSummaryFunction),
          "A summary function on STATISTICS that neither TABLES nor CTABLES knows.",
          "TABLES /TABLE = salary BY region /STATISTICS = GEOMEAN(salary).",
          "Use a function CTABLES has (COUNT, MEAN, MEDIAN, MODE, SUM, STDDEV, PTILE, ...):\n"
          "  CTABLES /TABLE salary [S][MEAN] BY region."},
-        {"T006", TablesErrorFormat(6), "SORT names a function it cannot sort by.",
+        {"T006", TablesErrorFormat(TablesErrorKind::kUnknownSortFunction),
+         "SORT names a function it cannot sort by.",
          "TABLES /TABLE = region /SORT region (xyz).",
          "CTABLES sorts categories with CATEGORIES:\n"
          "  CTABLES /TABLE region [COUNT] /CATEGORIES VARIABLES=region KEY=COUNT ORDER=D."},
-        {"T007", TablesErrorFormat(7),
+        {"T007", TablesErrorFormat(TablesErrorKind::kWrongTotalAssociation),
          "A total variable (FTOTAL or PTOTAL) stands next to a group it cannot total, such as "
          "a nest of scale variables.",
          "TABLES /OBSERVATION salary age /FTOTAL tot /TABLE (salary > age) + tot.",
          "Put the total beside the categorical variable it totals, or ask CTABLES for it:\n"
          "  CTABLES /TABLE region [COUNT] /CATEGORIES VARIABLES=region TOTAL=YES."},
-        {"T008", TablesErrorFormat(8),
+        {"T008", TablesErrorFormat(TablesErrorKind::kTotalFollowsNothing),
          "An FTOTAL variable comes first in its stack, where nothing precedes it to total.",
          "TABLES /FTOTAL tot /TABLE tot + region.",
          "Write the total after what it totals, TABLE region + tot, or in CTABLES:\n"
          "  CTABLES /TABLE region [COUNT] /CATEGORIES VARIABLES=region TOTAL=YES POSITION=AFTER."},
-        {"T009", TablesErrorFormat(9),
+        {"T009", TablesErrorFormat(TablesErrorKind::kTotalPrecedesNothing),
          "A PTOTAL variable comes last in its stack, where nothing follows it to total.",
          "TABLES /PTOTAL pre /TABLE region + pre.",
          "Write the total before what it totals, TABLE pre + region, or in CTABLES:\n"
          "  CTABLES /TABLE region [COUNT] /CATEGORIES VARIABLES=region TOTAL=YES POSITION=BEFORE."},
-        {"T010", TablesErrorFormat(10), "A total variable stands alone, with nothing to total.",
+        {"T010", TablesErrorFormat(TablesErrorKind::kTotalStacksWithNothing),
+         "A total variable stands alone, with nothing to total.",
          "TABLES /FTOTAL tot /TABLE region > tot.",
          "Stack the total with what it totals (region + tot), or in CTABLES:\n"
          "  CTABLES /TABLE region [COUNT] /CATEGORIES VARIABLES=region TOTAL=YES."},
-        {"T011", TablesErrorFormat(11),
+        {"T011", TablesErrorFormat(TablesErrorKind::kTotalStacksWithScale),
          "A total variable is stacked with a scale variable where it cannot become that "
          "variable's number of cases.",
          "TABLES /OBSERVATION salary /FTOTAL tot /TABLE region > (salary + tot).",
          "Ask CTABLES for the valid cases of the scale variable:\n"
          "  CTABLES /TABLE region > salary [S][MEAN, VALIDN]."},
-        {"T012", TablesErrorFormat(12),
+        {"T012", TablesErrorFormat(TablesErrorKind::kExpansionTooLarge),
          "Nesting and stacking multiply out to more terms than a CTABLES command can hold.",
          "TABLES /TABLE (x0 + y0) > (x1 + y1) > (x2 + y2) > ... > (x40 + y40).",
          "Split the table into several TABLES (or CTABLES) commands of fewer terms each."},

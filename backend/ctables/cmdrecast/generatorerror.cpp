@@ -6,14 +6,16 @@
 #include "tbtrparsenode.h"
 #include "tbtrtablescommand.h"
 
-void RecordGenerationError(int kind, int code, int line, int column, const std::string& text) {
+void RecordGenerationError(TablesErrorKind kind, int code, int line, int column,
+                           const std::string& text) {
     TbTrLocation location = {line, column, line, column};
     TbTrTablesCommand& command = TheTablesCommand();
     command.SetError(location, code, kind);
     command.SetErrorText(text);
 }
 
-void RecordGenerationError(int kind, int code, const KOVAToken& token, const std::string& text) {
+void RecordGenerationError(TablesErrorKind kind, int code, const KOVAToken& token,
+                           const std::string& text) {
     int line = 0, column = 0;
     token.GetLocation(line, column);
     RecordGenerationError(kind, code, line, column, text);

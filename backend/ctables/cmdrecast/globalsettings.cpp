@@ -88,7 +88,8 @@ bool EmitSort(const TbTrParseNode* table, const TbTrParseNode* summaryDimension,
         if (const TbTrParseNode* function = variable->GetChild(0)) {
             FunctionInfo info = LookupFunction(UpperName(function), false, table);
             if (info.name.empty()) {
-                RecordGenerationError(6, TB_SORT, *function->GetToken(), NameAsWritten(function));
+                RecordGenerationError(TablesErrorKind::kUnknownSortFunction, TB_SORT,
+                                      *function->GetToken(), NameAsWritten(function));
                 return false;
             }
             key = info.isPercent ? "COUNT" : info.name;

@@ -94,17 +94,7 @@ std::unique_ptr<KOVAToken> KOVATokenSequence::CloneCurrent() {
     return t ? t->Clone() : nullptr;
 }
 
-int KOVATokenSequence::GetCommandKind() const { return CommandKindOf(m_pImp->m_tokenVec.GetKind()); }
-
-int KOVATokenSequence::CommandKindOf(int vectorKind) {
-    switch (vectorKind) {
-        case KOVATokenVector::kComment: return 1;
-        case KOVATokenVector::kDocument: return 2;
-        case KOVATokenVector::kInlineData: return 3;
-        case KOVATokenVector::kBlock: return 4;
-        default: return 0;
-    }
-}
+CommandKind KOVATokenSequence::GetCommandKind() const { return m_pImp->m_tokenVec.GetKind(); }
 
 int KOVATokenSequence::GetNameKind() {
     const KOVAToken* t = Current();

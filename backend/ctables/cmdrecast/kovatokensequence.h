@@ -32,10 +32,8 @@ public:
     // A copy of the current token, owned by the caller; null past the end.
     virtual std::unique_ptr<KOVAToken> CloneCurrent();
 
-    // 0 ordinary, 1 comment, 2 document, 3 inline data block, 4 program or GPL block.
-    int GetCommandKind() const;
-    // The same numbering for a token vector's kind.
-    static int CommandKindOf(int vectorKind);
+    // The kind the tokenizer found (commandwords.h).
+    CommandKind GetCommandKind() const;
     // 1 ordinary variable name, 2 scratch (#), 3 system ($), 0 not a variable name or not a word.
     int GetNameKind();
 

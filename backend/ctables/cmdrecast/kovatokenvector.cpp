@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "commandwords.h"
@@ -211,32 +212,27 @@ bool Scanner::ScanWord() {
     return true;
 }
 
-// Kind of a command from its first token, or -1 when the second token decides (BEGIN).
-int SpecialCommandKind(const KOVAToken& first) {
-    static const struct { const char* keyword; int length; int kind; } table[] = {
-        {"*", 3, KOVATokenVector::kComment},         {"**", 3, KOVATokenVector::kComment},
-        {"*>", 3, KOVATokenVector::kComment},        {"DOCUMENT", 3, KOVATokenVector::kDocument},
-        {"BEGIN", 0, -1},
+// Kind of a command from its first token; none when the second token decides (BEGIN).
+std::optional<CommandKind> SpecialCommandKind(const KOVAToken& first) {
+    static const struct { const char* keyword; int length; CommandKind kind; } table[] = {
+        {"*", 3, CommandKind::kComment},   {"**", 3, CommandKind::kComment},
+        {"*>", 3, CommandKind::kComment},  {"DOCUMENT", 3, CommandKind::kDocument},
     };
     const std::string& value = first.GetString(false);
     // Every keyword begins with one of these; most commands are rejected here at once.
-    if (value.empty() || std::strchr("*CDB", value[0]) == nullptr) return KOVATokenVector::kOrdinary;
+    if (value.empty() || std::strchr("*CDB", value[0]) == nullptr) return CommandKind::kOrdinary;
     if (commandwords::IsCommentWord(value.data(), value.size(), value.size()))
-        return KOVATokenVector::kComment;
+        return CommandKind::kComment;
     for (const auto& row : table)
         if (first.Compare(row.keyword, row.length, false) == 0) return row.kind;
-    return KOVATokenVector::kOrdinary;
+    if (first.Compare("BEGIN", 0, false) == 0) return std::nullopt;
+    return CommandKind::kOrdinary;
 }
 
 // The kind BEGIN followed by this token opens; kOrdinary for none.
-int BlockKind(const KOVAToken& second) {
+CommandKind BlockKind(const KOVAToken& second) {
     const std::string& s = second.GetString(false);
-    switch (commandwords::BlockOf(s.data(), s.size())) {
-        case commandwords::kDataBlock: return KOVATokenVector::kInlineData;
-        case commandwords::kProgramBlock:
-        case commandwords::kGplBlock: return KOVATokenVector::kBlock;
-        default: return KOVATokenVector::kOrdinary;
-    }
+    return commandwords::KindOfBlock(commandwords::BlockOf(s.data(), s.size()));
 }
 
 }  // namespace
@@ -260,15 +256,15 @@ KOVATokenVector::KOVATokenVector(const char* text, bool batch, int limit, int ke
             throw ParseError{cur.line, cur.Column(), ParseError::kInvalidCharacter};
         if (Count() != before) {
             if (Count() == 1) {
-                int kind = SpecialCommandKind(*m_TokVec[0]);
-                if (kind > 0) {
-                    m_kind = kind;
+                const std::optional<CommandKind> kind = SpecialCommandKind(*m_TokVec[0]);
+                if (kind && *kind != CommandKind::kOrdinary) {
+                    m_kind = *kind;
                     break;
                 }
-                awaitingData = kind < 0;
+                awaitingData = !kind;
             } else if (Count() == 2 && awaitingData) {
-                const int kind = BlockKind(*m_TokVec[1]);
-                if (kind != kOrdinary) {
+                const CommandKind kind = BlockKind(*m_TokVec[1]);
+                if (kind != CommandKind::kOrdinary) {
                     m_kind = kind;
                     break;
                 }

@@ -5,14 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "commandwords.h"
 #include "kovatoken.h"
 #include "parseerror.h"
 
 class KOVATokenVector {
 public:
-    // kBlock: BEGIN PROGRAM or BEGIN GPL, whose lines belong to another language.
-    enum Kind { kOrdinary = 0, kComment = 3, kDocument = 4, kInlineData = 5, kBlock = 6 };
-
     // Tokenizes text at once (null gives no tokens); limit <= 0 means all tokens.
     // Throws ParseError on the first lexical error. Tokens after the first keep are
     // checked but not stored: a copied-through command needs only its first words.
@@ -21,9 +19,9 @@ public:
     int Count() const { return static_cast<int>(m_TokVec.size()); }
     const KOVAToken& operator[](int index) const { return *m_TokVec[static_cast<std::size_t>(index)]; }
     void AddToken(std::unique_ptr<KOVAToken> token) { m_TokVec.push_back(std::move(token)); }
-    int GetKind() const { return m_kind; }
+    CommandKind GetKind() const { return m_kind; }
 
 private:
     std::vector<std::unique_ptr<KOVAToken>> m_TokVec;
-    int m_kind = kOrdinary;
+    CommandKind m_kind = CommandKind::kOrdinary;
 };

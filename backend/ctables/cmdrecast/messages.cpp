@@ -113,6 +113,9 @@ const char* const kTablesDetails[] = {
     // Nesting multiplies terms: a short expression can expand beyond what can be written out.
     "The table expression expands to more terms than can be converted.",
 };
+// One text for each kind, in the order of their numbers.
+static_assert(sizeof kTablesDetails / sizeof kTablesDetails[0] ==
+              static_cast<std::size_t>(TablesErrorKind::kExpansionTooLarge));
 
 }  // namespace
 
@@ -144,9 +147,10 @@ std::string FormatHeadline(const char* format, long line, int column) {
     return text;
 }
 
-const char* TablesErrorFormat(int kind) {
+const char* TablesErrorFormat(TablesErrorKind kind) {
     constexpr int kinds = sizeof kTablesDetails / sizeof kTablesDetails[0];
-    return kind >= 1 && kind <= kinds ? kTablesDetails[kind - 1] : nullptr;
+    const int number = static_cast<int>(kind);
+    return number >= 1 && number <= kinds ? kTablesDetails[number - 1] : nullptr;
 }
 
 const char* TokenizeHeadlineFormat() { return kTokenizeHeadline; }
@@ -156,7 +160,7 @@ const char* TokenizeErrorFormat(int code) {
     return code >= 1 && code <= codes ? kTokenizeDetails[code - 1] : nullptr;
 }
 
-std::string TablesErrorDetail(int kind, const std::string& fill) {
+std::string TablesErrorDetail(TablesErrorKind kind, const std::string& fill) {
     const char* format = TablesErrorFormat(kind);
     return format != nullptr ? FillPlaceholder(format, fill) : std::string();
 }

@@ -82,11 +82,30 @@ extern const char* const kStatisticNotShown;
 // The format with each "%s" replaced by the next fill, in order.
 std::string FillPlaceholders(const char* format, std::initializer_list<std::string> fills);
 
-// Detail text of a TABLES error kind 1-12 with "%s" already filled; empty for other kinds.
-std::string TablesErrorDetail(int kind, const std::string& fill);
-// The unfilled texts: TABLES error kinds 1-12, the tokenizer's headline and its codes 1-4;
-// nullptr outside those ranges.
-const char* TablesErrorFormat(int kind);
+// Why a TABLES command was not converted, as its error record keeps it. The parser records kinds
+// 1 to 4, the CTABLES generation 4 to 12; each has its detail text below, and the numbers are
+// those of the diagnostic codes T001 to T012.
+enum class TablesErrorKind {
+    kNone = 0,
+    kSubcommandSyntax = 1,         // the arguments of the subcommand the error code names
+    kObservationRange = 2,         // TO on OBSERVATION
+    kWordInParentheses = 3,        // neither a keyword nor a variable name
+    kInvalidSyntax = 4,            // anything else the grammar rejects; a table CTABLES cannot hold
+    kUnknownSummaryFunction = 5,   // on STATISTICS
+    kUnknownSortFunction = 6,      // on SORT
+    kWrongTotalAssociation = 7,    // a total beside a group it cannot total
+    kTotalFollowsNothing = 8,      // a following total first in its stack
+    kTotalPrecedesNothing = 9,     // a preceding total last in its stack
+    kTotalStacksWithNothing = 10,  // a total nested rather than stacked
+    kTotalStacksWithScale = 11,    // a total that cannot count the scale variable beside it
+    kExpansionTooLarge = 12,       // more terms than can be written out
+};
+
+// Detail text of a TABLES error kind with "%s" already filled; empty for kNone.
+std::string TablesErrorDetail(TablesErrorKind kind, const std::string& fill);
+// The unfilled texts: a TABLES error kind's (nullptr for kNone), the tokenizer's headline and
+// its codes 1-4 (nullptr outside that range).
+const char* TablesErrorFormat(TablesErrorKind kind);
 const char* TokenizeHeadlineFormat();
 const char* TokenizeErrorFormat(int code);
 

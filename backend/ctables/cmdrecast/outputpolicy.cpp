@@ -24,11 +24,12 @@ public:
             m_output.write(run.data, static_cast<std::streamsize>(run.size));
     }
     void ByteOrderMark(const std::string& mark) override { m_output << mark; }
-    void CopiedCommand(const std::string& text, const std::string& trailing, int kind) override {
-        if (kind == 3) {
+    void CopiedCommand(const std::string& text, const std::string& trailing,
+                       CommandKind kind) override {
+        if (kind == CommandKind::kInlineData) {
             BlankLinesKept records(m_output);  // a blank line of inline data is a case
             WriteCommandText(m_output, text, 0);
-        } else if (kind == 0 && EndsInOpenBlockComment(text)) {
+        } else if (kind == CommandKind::kOrdinary && EndsInOpenBlockComment(text)) {
             // The period must end the command, not the comment its line end closed.
             WriteCommandText(m_output, WithTrailingText(text, " */"), 0, trailing);
         } else {
@@ -43,8 +44,8 @@ public:
     void MacroText(const std::string& text) override {
         m_output.write(text.data(), static_cast<std::streamsize>(text.size()));
     }
-    void NotedCommand(const std::string& note, const std::string& text, const std::string& trailing, int kind,
-                      bool asItStands) override {
+    void NotedCommand(const std::string& note, const std::string& text, const std::string& trailing,
+                      CommandKind kind, bool asItStands) override {
         m_output << note;
         if (asItStands)
             MacroText(text);
@@ -73,14 +74,15 @@ public:
         Copy(run.data, run.size);
     }
     void ByteOrderMark(const std::string&) override {}  // it is among the command's own bytes
-    void CopiedCommand(const std::string&, const std::string&, int) override {
+    void CopiedCommand(const std::string&, const std::string&, CommandKind) override {
         Copy(m_stream.TakeRaw(CommandStream::RawUpTo::kCommandEnd));
     }
     void VerbatimBlock(const std::string&) override {
         Copy(m_stream.TakeRaw(CommandStream::RawUpTo::kCommandEnd));
     }
     void MacroText(const std::string&) override { Copy(m_stream.TakeRaw(CommandStream::RawUpTo::kCommandEnd)); }
-    void NotedCommand(const std::string& note, const std::string&, const std::string&, int, bool) override {
+    void NotedCommand(const std::string& note, const std::string&, const std::string&, CommandKind,
+                      bool) override {
         Copy(m_stream.TakeRaw(CommandStream::RawUpTo::kCommandStart));
         const std::string command = m_stream.TakeRaw(CommandStream::RawUpTo::kCommandEnd);
         WriteLines(note, LineEndOf(command), true);

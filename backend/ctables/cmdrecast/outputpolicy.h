@@ -18,9 +18,10 @@ public:
     virtual void PlainRun(const CommandStream::PlainRun& run) = 0;
     // The byte-order mark found in front of the first command.
     virtual void ByteOrderMark(const std::string& mark) = 0;
-    // A command written back as it stands. kind is the command kind (3: inline data); text and
-    // trailing as the command stream gives them.
-    virtual void CopiedCommand(const std::string& text, const std::string& trailing, int kind) = 0;
+    // A command written back as it stands, of kind kind; text and trailing as the command stream
+    // gives them.
+    virtual void CopiedCommand(const std::string& text, const std::string& trailing,
+                               CommandKind kind) = 0;
     // A program or GPL block: another language's lines, written as they stand.
     virtual void VerbatimBlock(const std::string& text) = 0;
     // A piece of a macro definition that ended before a line of it, not at a terminator of its
@@ -29,7 +30,7 @@ public:
     // A command written back as it stands (asItStands: as MacroText does, else as CopiedCommand
     // does) after note, comment lines each ending in a line feed.
     virtual void NotedCommand(const std::string& note, const std::string& text, const std::string& trailing,
-                              int kind, bool asItStands) = 0;
+                              CommandKind kind, bool asItStands) = 0;
     // A converted command's framed block (commented-out original, replacement, diagnostics) is
     // written to the stream BeginFramed returns, and is complete at EndFramed.
     virtual std::ostream& BeginFramed() = 0;

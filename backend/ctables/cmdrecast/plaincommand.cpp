@@ -207,9 +207,10 @@ PlainCommand PlainScan::Run() {
     // A period in the first word makes it differ between the line and the command text.
     if (*q == '.' || Byte(q) >= 0x80) return NotPlain(q);
     const TokenHead first = WordHead(begin, q);
-    const int kind = SpecialKind(first);
-    if (kind == 3 || kind == 4) return OpensEarlierFrame(begin) ? NotPlain(q) : CommentCommand();
-    if (kind < 0) {  // BEGIN: inline data when DATA follows on the same line
+    const std::optional<CommandKind> kind = SpecialKind(first);
+    if (kind == CommandKind::kComment || kind == CommandKind::kDocument)
+        return OpensEarlierFrame(begin) ? NotPlain(q) : CommentCommand();
+    if (!kind) {  // BEGIN: inline data when DATA follows on the same line
         while (IsBlank(*q)) ++q;
         if (!IsAsciiWordStart(*q)) return NotPlain(q);
         begin = q;

@@ -288,7 +288,8 @@ bool EmitStatistics(const TbTrParseNode* magnet, const TbTrParseNode* table, int
         const TbTrParseNode* nameNode = function->GetChild(1);
         FunctionInfo info = LookupFunction(UpperName(nameNode), hasResponseSet, table);
         if (info.name.empty()) {
-            RecordGenerationError(5, TB_STATISTICS, *nameNode->GetToken(), NameAsWritten(nameNode));
+            RecordGenerationError(TablesErrorKind::kUnknownSummaryFunction, TB_STATISTICS,
+                                  *nameNode->GetToken(), NameAsWritten(nameNode));
             return false;
         }
         const TbTrParseNode* argumentVariable =

@@ -53,20 +53,22 @@ void HandleTablesCommand(std::ostream& output, std::unique_ptr<KOVATokenSequence
 void ReportTablesFailure(std::ostream& output, const std::string& source, long lineOffset, CommandOutcome& outcome) {
     int line = 0, column = 0, code = 0;
     std::string text;
-    int kind = TheTablesCommand().GetError(line, column, code, text);
-    if (kind == 0) return;
+    const TablesErrorKind kind = TheTablesCommand().GetError(line, column, code, text);
+    if (kind == TablesErrorKind::kNone) return;
     column = DiagnosticColumn(source, line, column);
     outcome.problemLine = line + lineOffset;
     outcome.problemColumn = column + 1;
     int wordLine = 0, wordColumn = 0;
-    if (kind == 1 && TheTablesCommand().GetSyntaxErrorAt(wordLine, wordColumn)) {
+    if (kind == TablesErrorKind::kSubcommandSyntax &&
+        TheTablesCommand().GetSyntaxErrorAt(wordLine, wordColumn)) {
         outcome.wordLine = wordLine + lineOffset;
         outcome.wordColumn = DiagnosticColumn(source, wordLine, wordColumn) + 1;
     }
     std::string headline = FormatHeadline(msg::kTablesHeadline, line + lineOffset, column + 1);
     WriteErrorLine(output, headline);
     outcome.diagnostics.push_back(headline);
-    std::string detail = TablesErrorDetail(kind, kind == 1 ? SubcommandName(code) : text);
+    std::string detail = TablesErrorDetail(
+        kind, kind == TablesErrorKind::kSubcommandSyntax ? SubcommandName(code) : text);
     if (!detail.empty()) {
         WriteErrorLine(output, detail);
         outcome.diagnostics.push_back(detail);

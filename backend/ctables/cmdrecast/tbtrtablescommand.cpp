@@ -11,7 +11,8 @@ void TbTrTablesCommand::SetTokenSequence(std::unique_ptr<KOVATokenSequence> sequ
     m_position = m_subcommand = m_parenDepth = 0;
     m_breakPosition = m_resumePosition = 0;
     m_inputEnd = {1, 0, 1, 0};
-    m_errorKind = m_errorCode = 0;
+    m_errorKind = TablesErrorKind::kNone;
+    m_errorCode = 0;
     m_errorLocation = {0, 0, 0, 0};
     m_errorText.clear();
     m_lookahead = m_syntaxErrorAt = {0, 0, 0, 0};
@@ -24,7 +25,7 @@ void TbTrTablesCommand::SetParseTree(std::unique_ptr<TbTrParseNode> root) {
     m_pParseTree = std::move(root);
 }
 
-void TbTrTablesCommand::SetError(const TbTrLocation& location, int code, int kind) {
+void TbTrTablesCommand::SetError(const TbTrLocation& location, int code, TablesErrorKind kind) {
     m_errorLocation = location;
     m_errorCode = code;
     m_errorKind = kind;
@@ -32,8 +33,8 @@ void TbTrTablesCommand::SetError(const TbTrLocation& location, int code, int kin
 
 void TbTrTablesCommand::SetErrorText(const std::string& text) { m_errorText = text; }
 
-int TbTrTablesCommand::GetError(int& firstLine, int& firstColumn, int& code,
-                                std::string& text) const {
+TablesErrorKind TbTrTablesCommand::GetError(int& firstLine, int& firstColumn, int& code,
+                                            std::string& text) const {
     firstLine = m_errorLocation.first_line;
     firstColumn = m_errorLocation.first_column;
     code = m_errorCode;

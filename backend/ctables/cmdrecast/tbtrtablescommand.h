@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kovatokensequence.h"
+#include "messages.h"
 #include "tbtrparsenode.h"
 
 // Where a grammar token or phrase lies: lines within the command (from 1), columns from 0.
@@ -46,10 +47,10 @@ public:
     TbTrParseNode* GetParseTree() const { return m_pParseTree.get(); }
 
     // Error record: the last SetError wins.
-    void SetError(const TbTrLocation& location, int code, int kind);
+    void SetError(const TbTrLocation& location, int code, TablesErrorKind kind);
     void SetErrorText(const std::string& text);
-    // Returns the kind (0: none) and hands out first line, first column, code and text.
-    int GetError(int& firstLine, int& firstColumn, int& code, std::string& text) const;
+    // Returns the kind (kNone: none) and hands out first line, first column, code and text.
+    TablesErrorKind GetError(int& firstLine, int& firstColumn, int& code, std::string& text) const;
 
     // Where the input ends: just after the last token handed to the parser (the
     // command's start before any), so an error there points into the command.
@@ -102,7 +103,7 @@ private:
     TbTrLocation m_inputEnd = {1, 0, 1, 0};
     std::unique_ptr<TbTrParseNode> m_pParseTree;
 
-    int m_errorKind = 0;
+    TablesErrorKind m_errorKind = TablesErrorKind::kNone;
     int m_errorCode = 0;
     TbTrLocation m_errorLocation = {0, 0, 0, 0};
     std::string m_errorText;

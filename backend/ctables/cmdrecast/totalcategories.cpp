@@ -13,20 +13,11 @@
 
 namespace {
 
-// Kinds of the messages about misplaced totals.
-enum TotalErrorKind {
-    kWrongAssociation = 7,
-    kFollowsNothing = 8,
-    kPrecedesNothing = 9,
-    kStacksWithNothing = 10,
-    kStacksWithScale = 11,
-};
-
 bool IsFollowing(const TbTrParseNode* declaration) {
     return declaration->GetParent()->GetNodeType() == TB_FTOTAL;
 }
 
-bool Fail(int kind, const TbTrParseNode* named) {
+bool Fail(TablesErrorKind kind, const TbTrParseNode* named) {
     RecordGenerationError(kind, TB_TABLE, *named->GetToken(), NameAsWritten(named));
     return false;
 }
@@ -44,7 +35,8 @@ TbTrParseNode* FindTotalReference(TbTrParseNode* table, TbTrParseNode* dimension
 bool AssociateVariable(TbTrParseNode* variable, TotalsTable& totals, const TbTrParseNode* reference,
                        const TbTrParseNode* declaration, const TbTrParseNode* table) {
     int type = LookupVariableType(table, UpperName(variable));
-    if (type != 0 && !IsResponseSetType(type)) return Fail(kWrongAssociation, variable);
+    if (type != 0 && !IsResponseSetType(type))
+        return Fail(TablesErrorKind::kWrongTotalAssociation, variable);
 
     // A variable totalled both ways keeps its following total.
     bool following = IsFollowing(declaration);
@@ -177,13 +169,14 @@ bool ProcessDimensionTotals(TbTrParseNode* table, unsigned d, TotalsTable& total
             RemoveNode(reference);
             continue;
         }
-        if (parent->GetNodeType() != SP_PLUS) return Fail(kStacksWithNothing, reference);
+        if (parent->GetNodeType() != SP_PLUS)
+            return Fail(TablesErrorKind::kTotalStacksWithNothing, reference);
 
         bool following = IsFollowing(declaration);
         std::uint32_t at = static_cast<std::uint32_t>(parent->FindChild(reference));
-        if (following && at == 0) return Fail(kFollowsNothing, reference);
+        if (following && at == 0) return Fail(TablesErrorKind::kTotalFollowsNothing, reference);
         if (!following && at + 1 == parent->GetChildCount())
-            return Fail(kPrecedesNothing, reference);
+            return Fail(TablesErrorKind::kTotalPrecedesNothing, reference);
 
         // A following total reaches the last variable of the stack before it, a preceding one
         // the first variable of the stack after it; a nest is entered at its outermost variable.
@@ -198,7 +191,7 @@ bool ProcessDimensionTotals(TbTrParseNode* table, unsigned d, TotalsTable& total
         if (type == TB_OBSERVATION) {
             if (nest == nullptr) {
                 if (!MarkCaseCount(variable, reference, declaration, table))
-                    return Fail(kStacksWithScale, reference);
+                    return Fail(TablesErrorKind::kTotalStacksWithScale, reference);
             } else if (!AssociateTotal(nest->GetChild(1), totals, reference, declaration, table)) {
                 return false;
             } else {
@@ -223,7 +216,7 @@ bool CheckCaseCounts(TbTrParseNode* table, int summaryDim) {
             const TbTrParseNode* marker =
                 leaf->GetNodeType() == SP_VARNAME ? leaf->GetChild(1) : nullptr;
             if (marker != nullptr && LookupVariableType(table, UpperName(leaf)) == TB_OBSERVATION)
-                return Fail(kStacksWithScale, marker);
+                return Fail(TablesErrorKind::kTotalStacksWithScale, marker);
         }
     }
     return true;

@@ -5,15 +5,17 @@
 #include "tableskeywords.h"
 
 void reportGenericError(const TbTrLocation& location) {
-    TheTablesCommand().SetError(location, 0, 4);
+    TheTablesCommand().SetError(location, 0, TablesErrorKind::kInvalidSyntax);
 }
 
 void reportSubcommandArgumentError(int code, const TbTrLocation& location) {
-    TheTablesCommand().SetError(location, code, 1);
+    TheTablesCommand().SetError(location, code, TablesErrorKind::kSubcommandSyntax);
 }
 
 void reportSubcommandError(int code, const TbTrLocation& location) {
-    int kind = code == TB_OBSERVATION ? 2 : code == TB_TABLE ? 3 : 1;
+    const TablesErrorKind kind = code == TB_OBSERVATION ? TablesErrorKind::kObservationRange
+                                 : code == TB_TABLE     ? TablesErrorKind::kWordInParentheses
+                                                        : TablesErrorKind::kSubcommandSyntax;
     TheTablesCommand().SetError(location, code, kind);
 }
 

@@ -5,11 +5,11 @@
 #include "opaquevalue.h"
 #include "tbtrtablescommand.h"
 
-// Kind 4, at the offending token.
+// kInvalidSyntax, at the offending token.
 void reportGenericError(const TbTrLocation& location);
-// Kind 1 for the subcommand with grammar code code, at its name.
+// kSubcommandSyntax for the subcommand with grammar code code, at its name.
 void reportSubcommandArgumentError(int code, const TbTrLocation& location);
-// Kind 2 for OBSERVATION, 3 for TABLE, 1 otherwise.
+// kObservationRange for OBSERVATION, kWordInParentheses for TABLE, kSubcommandSyntax otherwise.
 void reportSubcommandError(int code, const TbTrLocation& location);
 void reportObsoleteSubcommand(int code);
 // name holds the word of the unknown subcommand; its upper-case form goes into the warning.
