@@ -7,10 +7,10 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
-#include <streambuf>
 
 #include "atomicfile/atomicfile.h"
 #include "atomicfile/durablebatch.h"
+#include "filewritebuffer.h"
 #include "hostcompat/consoletext.h"
 #include "hostcompat/filenames.h"
 #include "outputfailure.h"
@@ -19,24 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// An ostream onto an atomic output's stream.
-class FileBuffer : public std::streambuf {
-public:
-    explicit FileBuffer(std::FILE* file) : m_file(file) {}
-
-protected:
-    int_type overflow(int_type ch) override {
-        if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
-        return std::fputc(ch, m_file) == EOF ? traits_type::eof() : ch;
-    }
-    std::streamsize xsputn(const char* data, std::streamsize n) override {
-        return static_cast<std::streamsize>(std::fwrite(data, 1, static_cast<std::size_t>(n), m_file));
-    }
-
-private:
-    std::FILE* m_file;
-};
 
 // Opens target, lets write fill it, and stages it; the caller adds it to a batch or commits it.
 // A refused replace sets refusal.
@@ -48,9 +30,9 @@ std::unique_ptr<atomicfile::AtomicFile> WritePage(const std::string& target,
     if (result == atomicfile::Result::CannotReplace && refusal.empty())
         refusal = OutputFailure(target, result, file->Error());
     if (result != atomicfile::Result::Done) return nullptr;
-    FileBuffer buffer(file->File());
+    FileWriteBuffer buffer(file->File());
     std::ostream out(&buffer);
-    if (!write(out) || file->Stage() != atomicfile::Result::Done) {
+    if (!write(out) || !buffer.Finish() || file->Stage() != atomicfile::Result::Done) {
         file->Abandon();
         return nullptr;
     }
