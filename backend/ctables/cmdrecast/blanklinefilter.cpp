@@ -126,8 +126,7 @@ bool BlankLineFilter::Finish() {
     return FileWriteBuffer::Finish();
 }
 
-BlankLinesKept::BlankLinesKept(std::ostream& output)
-    : m_filter(dynamic_cast<BlankLineFilter*>(output.rdbuf())) {
+BlankLinesKept::BlankLinesKept(BlankLineFilter* filter) : m_filter(filter) {
     if (m_filter) m_filter->KeepBlankLines(true);
 }
 

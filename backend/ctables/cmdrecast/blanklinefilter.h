@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,11 +48,11 @@ private:
     bool m_finished = false;
 };
 
-// Keeps blank lines for as long as it lives when output writes through a BlankLineFilter;
-// any other stream keeps them anyway.
+// Keeps blank lines for as long as it lives when filter is not null (any other output keeps
+// them anyway).
 class BlankLinesKept {
 public:
-    explicit BlankLinesKept(std::ostream& output);
+    explicit BlankLinesKept(BlankLineFilter* filter);
     ~BlankLinesKept();
     BlankLinesKept(const BlankLinesKept&) = delete;
     BlankLinesKept& operator=(const BlankLinesKept&) = delete;
