@@ -8,7 +8,7 @@
 #include <set>
 #include <utility>
 
-#include "atomicfile/durablebatch.h"
+#include "durablesync.h"
 
 namespace atomicfile {
 namespace {
@@ -23,7 +23,7 @@ int SyncStaged(const std::vector<AtomicFile*>& files) {
     // The files are closed once staged: syncfs() is given a handle of one of them per device.
     std::set<unsigned long long> synced;
     for (AtomicFile* file : files) {
-        if (file == nullptr || file->IsDirect() || file->TemporaryPath().empty()) continue;
+        if (file->IsDirect() || file->TemporaryPath().empty()) continue;
         if (!synced.insert(file->StagedDevice()).second) continue;
         const int fd = open(file->TemporaryPath().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) return errno;
@@ -33,19 +33,19 @@ int SyncStaged(const std::vector<AtomicFile*>& files) {
     }
 #else
     for (AtomicFile* file : files) {
-        if (file == nullptr || file->IsDirect() || file->StagedFile() == nullptr) continue;
+        if (file->IsDirect() || file->StagedFile() == nullptr) continue;
         if (fsync(fileno(file->StagedFile())) != 0 && !Unsupported(errno)) return errno;
     }
 #endif
     return 0;
 }
 
-void SyncFolders(const std::vector<std::string>& targets) {
-    std::set<std::string> folders;
-    for (const std::string& target : targets) {
-        const std::size_t slash = target.rfind('/');
-        folders.insert(slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1));
-    }
+std::string EntryFolder(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    return slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1);
+}
+
+void SyncFolders(const std::set<std::string>& folders) {
 #ifdef __linux__
     // The journal commit of one syncfs() holds every entry of the file system's folders.
     std::set<dev_t> synced;

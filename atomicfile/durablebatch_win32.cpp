@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "atomicfile/durablebatch.h"
+#include "durablesync.h"
 
 namespace atomicfile {
 
@@ -26,6 +26,8 @@ Result AtomicFile::Install() {
 
 int SyncStaged(const std::vector<AtomicFile*>&) { return 0; }
 
-void SyncFolders(const std::vector<std::string>&) {}
+std::string EntryFolder(const std::string&) { return std::string(); }
+
+void SyncFolders(const std::set<std::string>&) {}
 
 }  // namespace atomicfile

@@ -18,8 +18,8 @@
 namespace atomicfile {
 namespace {
 
-// Room for a batch of staged outputs of the project mode (256), the outputs written ahead of it
-// (512) and the files beside them; as many again for longer paths.
+// Room for a durable batch of staged outputs (DurableBatch::kMaxFiles, 256), the outputs written
+// ahead of it (512) and the files beside them; as many again for longer paths.
 constexpr int kSlots = 1024;
 // Most paths fit a short slot, sixteen to a page; only a long path takes a slot of the longest.
 constexpr std::size_t kShortPathSize = 256;

@@ -24,11 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool batch = size % 2 == 1;
     std::istringstream input(text);
     BlankLineFilter filter(fuzzsupport::NullFile());
-    std::ostream output(&filter);
     ConvertOptions options;
     options.batch = batch;
-    ConvertSyntax(input, output, options);
-    output.flush();
+    ConvertSyntax(input, filter, options);
     filter.Finish();
     return 0;
 }

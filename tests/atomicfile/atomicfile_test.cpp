@@ -1,6 +1,7 @@
 // Tests of the atomic output layer on POSIX: the target is untouched until the commit, never
 // replaced in NoReplace mode, and no temporary file outlives a failure or a catchable signal.
 #include "atomicfile/atomicfile.h"
+#include "atomicfile/durablebatch.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <iterator>
 #include <set>
 #include <string>
@@ -395,6 +397,67 @@ TEST_F(AtomicFileTest, FailedWriteKeepsTheOldOutput) {
         ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(Read(target), "old");
     EXPECT_EQ(Entries(), Names{"out.sps"});
+}
+
+// Stages an output of text for target (Done, or the result that stopped it).
+std::unique_ptr<AtomicFile> Staged(const std::string& target, const std::string& text, Mode mode = Mode::Replace) {
+    auto file = std::make_unique<AtomicFile>();
+    if (file->Open(target, mode) != Result::Done) return nullptr;
+    std::fputs(text.c_str(), file->File());
+    if (file->Stage() != Result::Done) return nullptr;
+    return file;
+}
+
+// A batch installs nothing before Commit(), then every output it can, each result in the order
+// of Add(); after a failure, AbandonRest leaves the others of that Commit() out; a batch dropped
+// uncommitted leaves no temporary file.
+TEST_F(AtomicFileTest, DurableBatchInstallsAtCommitInOrder) {
+    using atomicfile::DurableBatch;
+    for (const DurableBatch::OnFailure onFailure :
+         {DurableBatch::OnFailure::InstallRest, DurableBatch::OnFailure::AbandonRest}) {
+        const bool rest = onFailure == DurableBatch::OnFailure::InstallRest;
+        SCOPED_TRACE(rest ? "InstallRest" : "AbandonRest");
+        Write(Path("a"), "old a");
+        DurableBatch batch(onFailure);
+        EXPECT_FALSE(batch.Add(Staged(Path("a"), "new a")));
+        EXPECT_FALSE(batch.Add(Staged(Path("taken"), "mine", Mode::NoReplace)));
+        EXPECT_FALSE(batch.Add(Staged(Path("c"), "new c")));
+        Write(Path("taken"), "theirs");  // after Open(): the move must still not replace it
+        EXPECT_EQ(Read(Path("a")), "old a");
+        EXPECT_EQ(Entries().size(), 5u);  // a, taken and three temporary files
+        const std::vector<DurableBatch::Outcome> outcomes = batch.Commit();
+        ASSERT_EQ(outcomes.size(), 3u);
+        EXPECT_EQ(outcomes[0].result, Result::Done);
+        EXPECT_EQ(outcomes[1].result, Result::Exists);
+        EXPECT_EQ(outcomes[2].result, rest ? Result::Done : Result::Exists);
+        batch.Finish();
+        EXPECT_EQ(Read(Path("a")), "new a");
+        EXPECT_EQ(Read(Path("taken")), "theirs");
+        EXPECT_EQ(Entries(), rest ? (Names{"a", "c", "taken"}) : (Names{"a", "taken"}));
+        EXPECT_TRUE(batch.Commit().empty());
+        unlink(Path("c").c_str());
+        unlink(Path("taken").c_str());
+    }
+    {
+        DurableBatch dropped;
+        dropped.Add(Staged(Path("b"), "b"));
+    }
+    EXPECT_EQ(Entries(), Names{"a"});
+}
+
+// The batch is full at its limit of outputs, or of bytes with fewer.
+TEST_F(AtomicFileTest, DurableBatchIsFullAtItsLimit) {
+    using atomicfile::DurableBatch;
+    DurableBatch batch;
+    for (std::size_t i = 1; i <= DurableBatch::kMaxFiles; ++i) {
+        EXPECT_EQ(batch.Add(Staged(Path("f" + std::to_string(i)), "x")), i == DurableBatch::kMaxFiles) << i;
+    }
+    EXPECT_EQ(batch.Commit().size(), DurableBatch::kMaxFiles);
+    EXPECT_FALSE(batch.Add(Staged(Path("small"), "x")));
+    EXPECT_TRUE(batch.Add(Staged(Path("large"), std::string(DurableBatch::kMaxBytes, 'y'))));
+    EXPECT_EQ(batch.Commit().size(), 2u);
+    batch.Finish();
+    EXPECT_EQ(Entries().size(), DurableBatch::kMaxFiles + 2);
 }
 
 // Opens four pending outputs for target on four threads, then raises signal.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "converter.h"
 #include "macrobody.h"
 #include "messages.h"
+#include "outputpolicy.h"
 
 namespace {
 
@@ -201,6 +203,28 @@ TEST(KeepLayout, FramedBlockReplacesTheCommandLinesOnly) {
     EXPECT_EQ(out.compare(11, std::string(msg::kBeginTablesComment).size(), msg::kBeginTablesComment), 0);
     EXPECT_NE(out.find(" *TABLES /TABLE = r BY q  /* t */\r\n *.\r\n"), std::string::npos);
     EXPECT_EQ(out.substr(out.size() - 44), std::string(msg::kEndCtables) + "\r\n\r\nDESC y.\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The layout-keeping policy writes the input's bytes it is handed and nothing it was not: a
+// copied command with the lines in front of it, a framed block in the line end of the command it
+// replaces, a stop's lines in front of the rest (after the byte-order mark, at the file's front).
+TEST(KeepLayout, PolicyWritesTheBytesItIsGiven) {
+    std::ostringstream out;
+    std::unique_ptr<OutputPolicy> policy = MakeLayoutPolicy(out);
+    policy->CopiedCommand("not written", "", CommandKind::kOrdinary, {"\r\n", "FREQ x.\r\n"});
+    policy->BeginFramed() << "* framed.\n\n* two.\n";
+    policy->EndFramed({"", "TABLES x.\r\n"});
+    policy->Stopped("a", "b", {"\n", "bad'\nrest\n"});
+    EXPECT_EQ(out.str(), "\r\nFREQ x.\r\n* framed.\r\n* two.\r\n\n*****a.\n*****b.\nbad'\nrest\n");
+
+    std::ostringstream marked;
+    policy = MakeLayoutPolicy(marked);
+    policy->Stopped("a", "b", {"", kMark + "x'\r\ny.\r\n"});
+    EXPECT_EQ(marked.str(), kMark + "*****a.\r\n*****b.\r\nx'\r\ny.\r\n");
 }
 
 }  // namespace

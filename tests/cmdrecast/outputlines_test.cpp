@@ -95,7 +95,7 @@ TEST(BlankLineFilter, KeepsBlankLinesWhileTold) {
             std::ostream out(&filter);
             out << c.before;
             {
-                BlankLinesKept records(out);
+                BlankLinesKept records(&filter);
                 out << c.kept;
             }
             out << c.after;

@@ -300,9 +300,7 @@ std::string Convert(const std::string& bytes, bool& failed) {
     {
         std::istringstream input(bytes);
         BlankLineFilter filter(file);
-        std::ostream output(&filter);
-        failed = ConvertSyntax(input, output, ConvertOptions()).stopped;
-        output.flush();
+        failed = ConvertSyntax(input, filter, ConvertOptions()).stopped;
         EXPECT_TRUE(filter.Finish());
     }
     std::rewind(file);

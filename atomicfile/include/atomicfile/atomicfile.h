@@ -74,13 +74,13 @@ public:
     // as it was (in NoReplace mode: the file found there) and the temporary file removed.
     Result Commit();
 
-    // Commit() in two halves, for many outputs made durable by one flush (durablebatch.h).
-    // Stage() hands the content to the system; the target stays untouched and the stream is
-    // not to be written again (on Linux the file is closed: a batch of staged files holds no
-    // open files or buffers). Install() moves it into place without a flush of its own: only
-    // after SyncStaged() does the moved file survive a power cut whole, and its folder entry
-    // only after SyncFolders(). A direct output is complete after Stage(). After a failure of
-    // either, the temporary file is removed.
+    // Commit() in two halves, for many outputs made durable by one flush (DurableBatch,
+    // durablebatch.h). Stage() hands the content to the system; the target stays untouched and
+    // the stream is not to be written again (on Linux the file is closed: a batch of staged
+    // files holds no open files or buffers). Install() moves it into place without a flush of
+    // its own: only after the batch's flush does the moved file survive a power cut whole, and
+    // its folder entry only after the batch's Finish(). A direct output is complete after
+    // Stage(). After a failure of either, the temporary file is removed.
     Result Stage();
     Result Install();
 
@@ -90,6 +90,9 @@ public:
     // Closes and removes the temporary file; the target is untouched. A directly written
     // device keeps what was written.
     void Abandon();
+
+    // Where Commit() or Install() moves the file (behind a link: the file it names).
+    const std::string& Target() const { return m_target; }
 
     // True when the output goes straight to a device or pipe, without a temporary file.
     bool IsDirect() const { return m_direct; }

@@ -5,53 +5,31 @@
 #include <cstring>
 
 namespace {
-constexpr std::size_t kBufferSize = 1 << 16;
-
 bool IsBlankChar(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 }  // namespace
 
-BlankLineFilter::BlankLineFilter(std::FILE* file) : m_file(file), m_input(new char[kBufferSize]) {
-    m_buffer.reserve(kBufferSize);
-    // Small writes (a period, a line end) land in the put area without a call into the filter.
-    setp(m_input.get(), m_input.get() + kBufferSize);
-}
+BlankLineFilter::BlankLineFilter(std::FILE* file) : FileWriteBuffer(file) { m_pending.reserve(kBufferSize); }
 
-BlankLineFilter::BlankLineFilter(std::string* text) : m_text(text), m_input(new char[kBufferSize]) {
-    m_buffer.reserve(kBufferSize);
-    setp(m_input.get(), m_input.get() + kBufferSize);
-}
-
-bool BlankLineFilter::Write(const char* s, std::size_t n) {
-    if (m_text != nullptr) {
-        m_text->append(s, n);
-        return true;
-    }
-    return std::fwrite(s, 1, n, m_file) == n;
-}
+BlankLineFilter::BlankLineFilter(std::string* text) : FileWriteBuffer(text) { m_pending.reserve(kBufferSize); }
 
 BlankLineFilter::~BlankLineFilter() {
     Drain();
     Flush();
 }
 
-void BlankLineFilter::Drain() {
-    if (pptr() != pbase()) Filter(pbase(), static_cast<std::size_t>(pptr() - pbase()));
-    setp(m_input.get(), m_input.get() + kBufferSize);
-}
-
 void BlankLineFilter::Put(const char* s, std::size_t n) {
-    if (m_buffer.size() + n > kBufferSize) Flush();
+    if (m_pending.size() + n > kBufferSize) Flush();
     if (n >= kBufferSize) {
-        if (!m_failed && !Write(s, n)) m_failed = true;
+        Write(s, n);
         return;
     }
-    m_buffer.insert(m_buffer.end(), s, s + n);
+    m_pending.insert(m_pending.end(), s, s + n);
 }
 
 void BlankLineFilter::Flush() {
-    if (!m_buffer.empty()) {
-        if (!m_failed && !Write(m_buffer.data(), m_buffer.size())) m_failed = true;
-        m_buffer.clear();
+    if (!m_pending.empty()) {
+        Write(m_pending.data(), m_pending.size());
+        m_pending.clear();
     }
 }
 
@@ -59,23 +37,6 @@ void BlankLineFilter::EndLine() {
     // Lines are joined by line feeds; the last one gets its line end in Finish.
     m_pendingBlank.clear();
     m_lineHasText = false;
-}
-
-std::streamsize BlankLineFilter::xsputn(const char* s, std::streamsize count) {
-    std::size_t n = static_cast<std::size_t>(count);
-    if (n <= static_cast<std::size_t>(epptr() - pptr())) {
-        std::memcpy(pptr(), s, n);
-        pbump(static_cast<int>(n));
-        return count;
-    }
-    Drain();
-    if (n < kBufferSize) {
-        std::memcpy(pptr(), s, n);
-        pbump(static_cast<int>(n));
-    } else {
-        Filter(s, n);
-    }
-    return count;
 }
 
 void BlankLineFilter::Filter(const char* s, std::size_t count) {
@@ -149,19 +110,10 @@ void BlankLineFilter::WriteLines(const char* s, std::size_t n, bool keepBlankLin
     m_wroteLine = true;
 }
 
-BlankLineFilter::int_type BlankLineFilter::overflow(int_type ch) {
-    Drain();
-    if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
-    *pptr() = traits_type::to_char_type(ch);
-    pbump(1);
-    return ch;
-}
-
 int BlankLineFilter::sync() {
     Drain();
     Flush();
-    if (!m_failed && m_file != nullptr && std::fflush(m_file) != 0) m_failed = true;
-    return m_failed ? -1 : 0;
+    return FileWriteBuffer::sync();
 }
 
 bool BlankLineFilter::Finish() {
@@ -170,13 +122,11 @@ bool BlankLineFilter::Finish() {
         Drain();
         Put("\n", 1);  // the final line end, or the whole of an empty result
         Flush();
-        if (!m_failed && m_file != nullptr && std::fflush(m_file) != 0) m_failed = true;
     }
-    return !m_failed;
+    return FileWriteBuffer::Finish();
 }
 
-BlankLinesKept::BlankLinesKept(std::ostream& output)
-    : m_filter(dynamic_cast<BlankLineFilter*>(output.rdbuf())) {
+BlankLinesKept::BlankLinesKept(BlankLineFilter* filter) : m_filter(filter) {
     if (m_filter) m_filter->KeepBlankLines(true);
 }
 

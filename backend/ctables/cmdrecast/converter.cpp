@@ -124,7 +124,7 @@ CommandOutcome OutcomeOf(bool tables, const std::string& text, int startLine) {
 // problemLine: the line of the command's own first word.
 void KeepWithNote(OutputPolicy& policy, const std::string& text, const std::string& trailing, int startLine,
                   int problemLine, bool tables, const std::string& construct, const MacroPlace& place,
-                  const ConvertOptions& options, ConversionRecord& record) {
+                  const InputBytes& input, const ConvertOptions& options, ConversionRecord& record) {
     std::string note = FillPlaceholder(msg::kMacroCommandKept, tables ? "TABLES" : "IGRAPH");
     note = FillPlaceholder(note.c_str(), construct);
     // In a body the note expands to nothing; in front of a DEFINE line it is a comment command.
@@ -141,16 +141,16 @@ void KeepWithNote(OutputPolicy& policy, const std::string& text, const std::stri
     outcome.keptAsItStands = true;
     const bool noted = noteInText || NoteForm(place.previousLine) == NoteForm(comment.substr(0, comment.size() - 1));
     if (noted) comment.clear();
-    policy.NotedCommand(comment, text, trailing, CommandKind::kOrdinary, place.withoutTerminator);
+    policy.NotedCommand(comment, text, trailing, CommandKind::kOrdinary, place.withoutTerminator, input);
     outcome.diagnostics.push_back(note);
     Record(record, std::move(outcome), options);
 }
 
 // Copies one command through or hands it to its conversion step; trailing is what
-// followed its terminating period on that line.
+// followed its terminating period on that line, input the command's own bytes.
 void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::string& trailing,
-                    int startLine, const MacroPlace& place, const ConvertOptions& options,
-                    ConversionRecord& record) {
+                    int startLine, const MacroPlace& place, const InputBytes& input,
+                    const ConvertOptions& options, ConversionRecord& record) {
     const bool batch = options.batch;
     // The whole command is checked for lexical errors; only a command that a conversion step
     // will read is tokenized.
@@ -171,9 +171,9 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
     auto copy = [&] {
         if (place.withoutTerminator ||
             (inBody && kind == CommandKind::kOrdinary && check.count == 0))
-            policy.MacroText(text);
+            policy.MacroText(text, input);
         else
-            policy.CopiedCommand(text, trailing, kind);
+            policy.CopiedCommand(text, trailing, kind, input);
     };
     if (place.part == CommandStream::MacroPart::kDefine) {
         if (place.arguments) *place.arguments = ReadMacroArguments(text, batch);
@@ -182,8 +182,8 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
             const CommandCheck body =
                 CheckCommand(text.c_str() + place.bodyOffset, text.size() - place.bodyOffset, batch, 2);
             if (body.count > 0 && IsConvertedWord(body.heads[0], tables) && Converts(options, tables))
-                return KeepWithNote(policy, text, trailing, startLine, startLine, tables, "DEFINE", place, options,
-                                    record);
+                return KeepWithNote(policy, text, trailing, startLine, startLine, tables, "DEFINE", place, input,
+                                    options, record);
         }
         return copy();
     }
@@ -199,7 +199,8 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
                 int length = 0;
                 sequence.GetSourceText(word, length);
                 return KeepWithNote(policy, text, trailing, startLine, startLine + line - 1, tablesLine != 0,
-                                    std::string(word, static_cast<std::size_t>(length)), place, options, record);
+                                    std::string(word, static_cast<std::size_t>(length)), place, input, options,
+                                    record);
             }
         }
         return copy();
@@ -210,8 +211,8 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
         // expands: an IGRAPH command with one is left as it stands.
         const std::string construct = FindMacroConstruct(*sequence, !tables);
         if (!construct.empty())
-            return KeepWithNote(policy, text, trailing, startLine, startLine, tables, construct, place, options,
-                                record);
+            return KeepWithNote(policy, text, trailing, startLine, startLine, tables, construct, place, input,
+                                options, record);
     }
     CommandOutcome outcome = OutcomeOf(tables, text, startLine);
     // Inside a body the block is written apart first: its comment lines change form there.
@@ -234,7 +235,7 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
     }
     if (inBody)
         policy.BeginFramed() << InMacroBodyForm(block.str(), outcome.converted ? outcome.replacement + "\n" : "");
-    policy.EndFramed();
+    policy.EndFramed(input);
     Record(record, std::move(outcome), options);
 }
 
@@ -280,15 +281,17 @@ void LocateLeftProblem(CommandOutcome& outcome, int commentColumn, bool batch) {
     }
 }
 
-}  // namespace
-
-ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const ConvertOptions& options) {
+// ConvertSyntax onto output, which writes through filter when that is not null.
+ConversionRecord Convert(std::istream& input, std::ostream& output, BlankLineFilter* filter,
+                         const ConvertOptions& options) {
     ConversionRecord record;
     TablesRelease release;
     CommandStream stream(input, options.batch);
-    if (options.keepLayout) stream.KeepRawBytes();
+    // Only the layout-keeping output is given the input's own bytes.
+    const bool raw = options.keepLayout;
+    if (raw) stream.KeepRawBytes();
     std::unique_ptr<OutputPolicy> policy =
-        options.keepLayout ? MakeLayoutPolicy(output, stream) : MakeClassicPolicy(output);
+        options.keepLayout ? MakeLayoutPolicy(output) : MakeClassicPolicy(output, filter);
     bool firstCommand = true;
     MacroArguments arguments;  // of the macro definition being read
     std::string previousLine;
@@ -297,22 +300,30 @@ ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const 
     CommandOutcome left;
     for (;;) {
         for (CommandStream::PlainRun run; options.copyPlainRuns && !frames.InFrame() && stream.TakePlainRun(run);) {
-            policy->PlainRun(run);
+            InputBytes before;
+            if (raw) before.before = stream.TakeRaw(CommandStream::RawUpTo::kAll);
+            policy->PlainRun(run, before);
             previousLine = LastLine(run.data, run.size);
             firstCommand = false;
         }
         int startLine = 0;
+        InputBytes bytes;  // the command's
         try {
             if (stream.NextCommand()) {
-                policy->Finished();
+                if (raw) bytes.before = stream.TakeRaw(CommandStream::RawUpTo::kAll);
+                policy->Finished(bytes);
                 return record;
+            }
+            if (raw) {
+                bytes.before = stream.TakeRaw(CommandStream::RawUpTo::kCommandStart);
+                bytes.command = stream.TakeRaw(CommandStream::RawUpTo::kCommandEnd);
             }
             const std::string& text = stream.GetCommandText();
             const std::string& trailing = stream.GetTrailingText();
             startLine = stream.GetStartLine();
             const bool marked = firstCommand && StartsWithByteOrderMark(text);
             if (stream.IsVerbatimBlock()) {
-                policy->VerbatimBlock(text);
+                policy->VerbatimBlock(text, bytes);
                 previousLine = LastLine(text.data(), text.size());
             } else {
                 MacroPlace place;
@@ -326,9 +337,9 @@ ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const 
                     // The mark goes to the front of the output, not into the command.
                     policy->ByteOrderMark(text.substr(0, 3));
                     place.bodyOffset -= std::min<std::size_t>(place.bodyOffset, 3);
-                    ConvertCommand(*policy, text.substr(3), trailing, startLine, place, options, record);
+                    ConvertCommand(*policy, text.substr(3), trailing, startLine, place, bytes, options, record);
                 } else {
-                    ConvertCommand(*policy, text, trailing, startLine, place, options, record);
+                    ConvertCommand(*policy, text, trailing, startLine, place, bytes, options, record);
                 }
             }
             if (stream.GetMacroPart() == CommandStream::MacroPart::kBody) {
@@ -348,7 +359,16 @@ ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const 
             // the whole command count from its first line.
             if (startLine > 0) error.line += startLine - 1;
             TokenizeErrorText text = FormatTokenizeError(error);
-            policy->Stopped(text.headline, text.detail);
+            // From where the command stopped, every byte read so far, whether the command's own
+            // were taken already or not.
+            InputBytes rest;
+            if (raw) {
+                rest.before = bytes.before + stream.TakeRaw(CommandStream::RawUpTo::kCommandStart);
+                rest.command = bytes.command + stream.TakeRaw(CommandStream::RawUpTo::kAll);
+            }
+            policy->Stopped(text.headline, text.detail, rest);
+            // The layout-keeping output goes on with the rest of the input as it stands.
+            if (raw) stream.CopyRemainingInput(output);
             record.stopped = true;
             record.stopLine = error.line;
             record.stopColumn = error.column + 1;
@@ -356,6 +376,17 @@ ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const 
             return record;
         }
     }
+}
+
+}  // namespace
+
+ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const ConvertOptions& options) {
+    return Convert(input, output, nullptr, options);
+}
+
+ConversionRecord ConvertSyntax(std::istream& input, BlankLineFilter& output, const ConvertOptions& options) {
+    std::ostream stream(&output);
+    return Convert(input, stream, &output, options);
 }
 
 ConversionRecord ConvertToFile(std::istream& input, std::FILE* file, const ConvertOptions& options,
@@ -368,8 +399,7 @@ ConversionRecord ConvertToFile(std::istream& input, std::FILE* file, const Conve
         return record;
     }
     BlankLineFilter filter(file);
-    std::ostream output(&filter);
-    ConversionRecord record = ConvertSyntax(input, output, options);
+    ConversionRecord record = ConvertSyntax(input, filter, options);
     written = filter.Finish();  // drains the stream too: the file gets one flush, not two
     return record;
 }

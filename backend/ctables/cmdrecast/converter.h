@@ -9,6 +9,8 @@
 
 #include "conversionrecord.h"
 
+class BlankLineFilter;
+
 // Called for each TABLES or IGRAPH command once its output is written.
 using CommandObserver = std::function<void(const CommandOutcome&)>;
 
@@ -29,6 +31,9 @@ struct ConvertOptions {
 // Converts every command of input into output. Prints nothing; everything that happened is
 // in the returned record. Safe to run on several threads at once, each with its own streams.
 ConversionRecord ConvertSyntax(std::istream& input, std::ostream& output, const ConvertOptions& options);
+// The same through a blank-line filter, as the output file is written (an ostream onto a filter
+// given to the form above would lose the filter's rules for inline data: pass the filter).
+ConversionRecord ConvertSyntax(std::istream& input, BlankLineFilter& output, const ConvertOptions& options);
 
 // ConvertSyntax into an open file through the blank-line filter (with keepLayout, straight
 // into it): the bytes the converter's output file holds. written is false when any write to

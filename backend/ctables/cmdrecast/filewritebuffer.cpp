@@ -1,21 +1,30 @@
-// Buffered writes onto a C file; large writes go straight through.
+// Buffered writes onto a C file or a string; large writes go straight through.
 #include "filewritebuffer.h"
 
 #include <cstring>
 
-namespace {
-constexpr std::size_t kBufferSize = 1 << 16;
-}
-
 FileWriteBuffer::FileWriteBuffer(std::FILE* file) : m_file(file), m_buffer(new char[kBufferSize]) {
+    // Small writes (a period, a line end) land in the put area without a call into the buffer.
     setp(m_buffer.get(), m_buffer.get() + kBufferSize);
 }
 
+FileWriteBuffer::FileWriteBuffer(std::string* text) : m_text(text), m_buffer(new char[kBufferSize]) {
+    setp(m_buffer.get(), m_buffer.get() + kBufferSize);
+}
+
+// A filter has drained itself by now: what is left here is written as it is.
 FileWriteBuffer::~FileWriteBuffer() { Drain(); }
 
+void FileWriteBuffer::Write(const char* s, std::size_t n) {
+    if (m_failed) return;
+    if (m_text != nullptr)
+        m_text->append(s, n);
+    else if (std::fwrite(s, 1, n, m_file) != n)
+        m_failed = true;
+}
+
 void FileWriteBuffer::Drain() {
-    const std::size_t n = static_cast<std::size_t>(pptr() - pbase());
-    if (n > 0 && !m_failed && std::fwrite(pbase(), 1, n, m_file) != n) m_failed = true;
+    if (pptr() != pbase()) Pass(pbase(), static_cast<std::size_t>(pptr() - pbase()));
     setp(m_buffer.get(), m_buffer.get() + kBufferSize);
 }
 
@@ -38,15 +47,15 @@ std::streamsize FileWriteBuffer::xsputn(const char* s, std::streamsize count) {
     if (n < kBufferSize) {
         std::memcpy(pptr(), s, n);
         pbump(static_cast<int>(n));
-    } else if (!m_failed && std::fwrite(s, 1, n, m_file) != n) {
-        m_failed = true;
+    } else {
+        Pass(s, n);
     }
     return count;
 }
 
 int FileWriteBuffer::sync() {
     Drain();
-    if (!m_failed && std::fflush(m_file) != 0) m_failed = true;
+    if (!m_failed && m_file != nullptr && std::fflush(m_file) != 0) m_failed = true;
     return m_failed ? -1 : 0;
 }
 

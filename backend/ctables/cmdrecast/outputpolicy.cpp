@@ -14,20 +14,19 @@ const char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 class ClassicPolicy : public OutputPolicy {
 public:
-    explicit ClassicPolicy(std::ostream& output)
-        : m_output(output), m_filter(dynamic_cast<BlankLineFilter*>(output.rdbuf())) {}
+    ClassicPolicy(std::ostream& output, BlankLineFilter* filter) : m_output(output), m_filter(filter) {}
 
-    void PlainRun(const CommandStream::PlainRun& run) override {
+    void PlainRun(const CommandStream::PlainRun& run, const InputBytes&) override {
         if (m_filter)
             m_filter->WriteLines(run.data, run.size, run.inlineData);
         else
             m_output.write(run.data, static_cast<std::streamsize>(run.size));
     }
     void ByteOrderMark(const std::string& mark) override { m_output << mark; }
-    void CopiedCommand(const std::string& text, const std::string& trailing,
-                       CommandKind kind) override {
+    void CopiedCommand(const std::string& text, const std::string& trailing, CommandKind kind,
+                       const InputBytes&) override {
         if (kind == CommandKind::kInlineData) {
-            BlankLinesKept records(m_output);  // a blank line of inline data is a case
+            BlankLinesKept records(m_filter);  // a blank line of inline data is a case
             WriteCommandText(m_output, text, 0);
         } else if (kind == CommandKind::kOrdinary && EndsInOpenBlockComment(text)) {
             // The period must end the command, not the comment its line end closed.
@@ -36,29 +35,29 @@ public:
             WriteCommandText(m_output, text, 0, trailing);
         }
     }
-    void VerbatimBlock(const std::string& text) override {
+    void VerbatimBlock(const std::string& text, const InputBytes&) override {
         // Blank ones and all, with no period added and nothing looked at.
-        BlankLinesKept lines(m_output);
+        BlankLinesKept lines(m_filter);
         m_output.write(text.data(), static_cast<std::streamsize>(text.size()));
     }
-    void MacroText(const std::string& text) override {
+    void MacroText(const std::string& text, const InputBytes&) override {
         m_output.write(text.data(), static_cast<std::streamsize>(text.size()));
     }
     void NotedCommand(const std::string& note, const std::string& text, const std::string& trailing,
-                      CommandKind kind, bool asItStands) override {
+                      CommandKind kind, bool asItStands, const InputBytes& input) override {
         m_output << note;
         if (asItStands)
-            MacroText(text);
+            MacroText(text, input);
         else
-            CopiedCommand(text, trailing, kind);
+            CopiedCommand(text, trailing, kind, input);
     }
     std::ostream& BeginFramed() override { return m_output; }
-    void EndFramed() override {}
-    void Stopped(const std::string& headline, const std::string& detail) override {
+    void EndFramed(const InputBytes&) override {}
+    void Stopped(const std::string& headline, const std::string& detail, const InputBytes&) override {
         WriteErrorLine(m_output, headline);
         WriteErrorLine(m_output, detail);
     }
-    void Finished() override {}
+    void Finished(const InputBytes&) override {}
 
 private:
     std::ostream& m_output;
@@ -67,57 +66,59 @@ private:
 
 class LayoutPolicy : public OutputPolicy {
 public:
-    LayoutPolicy(std::ostream& output, CommandStream& stream) : m_output(output), m_stream(stream) {}
+    explicit LayoutPolicy(std::ostream& output) : m_output(output) {}
 
-    void PlainRun(const CommandStream::PlainRun& run) override {
-        Copy(m_stream.TakeRaw(CommandStream::RawUpTo::kAll));
+    void PlainRun(const CommandStream::PlainRun& run, const InputBytes& input) override {
+        Copy(input.before);
         Copy(run.data, run.size);
     }
     void ByteOrderMark(const std::string&) override {}  // it is among the command's own bytes
-    void CopiedCommand(const std::string&, const std::string&, CommandKind) override {
-        Copy(m_stream.TakeRaw(CommandStream::RawUpTo::kCommandEnd));
+    void CopiedCommand(const std::string&, const std::string&, CommandKind, const InputBytes& input) override {
+        CopyCommand(input);
     }
-    void VerbatimBlock(const std::string&) override {
-        Copy(m_stream.TakeRaw(CommandStream::RawUpTo::kCommandEnd));
-    }
-    void MacroText(const std::string&) override { Copy(m_stream.TakeRaw(CommandStream::RawUpTo::kCommandEnd)); }
-    void NotedCommand(const std::string& note, const std::string&, const std::string&, CommandKind,
-                      bool) override {
-        Copy(m_stream.TakeRaw(CommandStream::RawUpTo::kCommandStart));
-        const std::string command = m_stream.TakeRaw(CommandStream::RawUpTo::kCommandEnd);
-        WriteLines(note, LineEndOf(command), true);
-        Copy(command);
+    void VerbatimBlock(const std::string&, const InputBytes& input) override { CopyCommand(input); }
+    void MacroText(const std::string&, const InputBytes& input) override { CopyCommand(input); }
+    void NotedCommand(const std::string& note, const std::string&, const std::string&, CommandKind, bool,
+                      const InputBytes& input) override {
+        Copy(input.before);
+        WriteLines(note, LineEndOf(input.command), true);
+        Copy(input.command);
     }
     std::ostream& BeginFramed() override {
         m_framed.str(std::string());
         return m_framed;
     }
-    void EndFramed() override {
-        Copy(m_stream.TakeRaw(CommandStream::RawUpTo::kCommandStart));
-        const std::string command = m_stream.TakeRaw(CommandStream::RawUpTo::kCommandEnd);
+    void EndFramed(const InputBytes& input) override {
+        Copy(input.before);
+        const std::string& command = input.command;
         if (!m_copied && command.compare(0, 3, kByteOrderMark) == 0) Copy(kByteOrderMark, 3);
         const bool endLast = !command.empty() && command.back() == '\n';
         WriteLines(m_framed.str(), LineEndOf(command), endLast);
         m_framed.str(std::string());
     }
-    void Stopped(const std::string& headline, const std::string& detail) override {
-        Copy(m_stream.TakeRaw(CommandStream::RawUpTo::kCommandStart));
-        std::string rest = m_stream.TakeRaw(CommandStream::RawUpTo::kAll);
-        if (!m_copied && rest.compare(0, 3, kByteOrderMark) == 0) {
+    void Stopped(const std::string& headline, const std::string& detail, const InputBytes& input) override {
+        Copy(input.before);
+        std::size_t from = 0;
+        if (!m_copied && input.command.compare(0, 3, kByteOrderMark) == 0) {
             // The mark stays at the very front of the file.
             Copy(kByteOrderMark, 3);
-            rest.erase(0, 3);
+            from = 3;
         }
+        const std::string rest = input.command.substr(from);
         std::ostringstream lines;
         WriteErrorLine(lines, headline);
         WriteErrorLine(lines, detail);
         WriteLines(lines.str(), LineEndOf(rest), true);
         Copy(rest);
-        m_stream.CopyRemainingInput(m_output);
     }
-    void Finished() override { Copy(m_stream.TakeRaw(CommandStream::RawUpTo::kAll)); }
+    void Finished(const InputBytes& input) override { Copy(input.before); }
 
 private:
+    // A command written back as it stands: its bytes, with the lines in front of it.
+    void CopyCommand(const InputBytes& input) {
+        Copy(input.before);
+        Copy(input.command);
+    }
     void Copy(const char* data, std::size_t size) {
         if (size == 0) return;
         m_copied = true;
@@ -162,7 +163,6 @@ private:
     }
 
     std::ostream& m_output;
-    CommandStream& m_stream;
     std::ostringstream m_framed;
     std::string m_lastLineEnd = "\n";
     bool m_copied = false;  // a byte-order mark counts only at the front of the file
@@ -170,10 +170,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<OutputPolicy> MakeClassicPolicy(std::ostream& output) {
-    return std::make_unique<ClassicPolicy>(output);
+std::unique_ptr<OutputPolicy> MakeClassicPolicy(std::ostream& output, BlankLineFilter* filter) {
+    return std::make_unique<ClassicPolicy>(output, filter);
 }
 
-std::unique_ptr<OutputPolicy> MakeLayoutPolicy(std::ostream& output, CommandStream& stream) {
-    return std::make_unique<LayoutPolicy>(output, stream);
+std::unique_ptr<OutputPolicy> MakeLayoutPolicy(std::ostream& output) {
+    return std::make_unique<LayoutPolicy>(output);
 }

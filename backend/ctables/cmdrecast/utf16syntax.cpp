@@ -50,9 +50,7 @@ Utf16Conversion ConvertUtf16(std::istream& input, hostcompat::Utf16Form form, co
         std::string written;
         {
             BlankLineFilter filter(&written);
-            std::ostream output(&filter);
-            result.record = ConvertSyntax(source, output, options);
-            output.flush();
+            result.record = ConvertSyntax(source, filter, options);
             filter.Finish();
         }
         result.converted = hostcompat::WithTextLineEnds(written);

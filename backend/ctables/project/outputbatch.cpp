@@ -1,69 +1,41 @@
-// A batch ends at kMaxFiles files or kMaxBytes of output, whichever comes first: enough for one
-// flush to replace hundreds, few enough open files and held reports to keep memory flat.
+// The outputs go through one durable batch (its limit says when it is flushed); a file without
+// an output waits behind the outputs added before it, so that the files stay in order.
 #include "outputbatch.h"
 
-#include <cstdio>
-#include <string>
-
-#include "atomicfile/durablebatch.h"
 #include "outputfailure.h"
-
-namespace {
-
-constexpr std::size_t kMaxFiles = 256;
-constexpr long long kMaxBytes = 64ll << 20;
-
-void Fail(FileReport& file, atomicfile::Result result, int error) {
-    file.status = FileStatus::kError;
-    file.error = OutputFailure(file.output, result, error);
-}
-
-}  // namespace
 
 void OutputBatch::Add(FileReport file, std::unique_ptr<atomicfile::AtomicFile> staged) {
     if (m_files.empty() && !staged) {
         m_deliver(file);
         return;
     }
-    if (staged) m_bytes += staged->StagedSize();
-    m_files.push_back(std::move(file));
-    m_staged.push_back(std::move(staged));
-    if (m_files.size() >= kMaxFiles || m_bytes >= kMaxBytes) Flush();
+    const bool hasOutput = staged != nullptr;
+    m_files.push_back({std::move(file), hasOutput});
+    // Files held behind the batch count towards its limit too: held reports stay few.
+    const bool full = hasOutput && m_batch.Add(std::move(staged));
+    if (full || m_files.size() >= atomicfile::DurableBatch::kMaxFiles) Flush();
 }
 
 void OutputBatch::Flush() {
-    // The renames of a batch under one change of the signal mask instead of two each.
+    // A signal waits until the batch's files are delivered too: the report then tells of every
+    // output installed.
     atomicfile::SignalsHeld held;
-    std::vector<atomicfile::AtomicFile*> staged;
-    for (const auto& file : m_staged) staged.push_back(file.get());
-    const int syncError = atomicfile::SyncStaged(staged);
-    for (std::size_t i = 0; i < m_files.size(); ++i) {
-        atomicfile::AtomicFile* output = m_staged[i].get();
-        if (output == nullptr) continue;
-        if (syncError != 0) {
-            output->Abandon();
-            Fail(m_files[i], atomicfile::Result::CannotWrite, syncError);
-        } else if (const atomicfile::Result result = output->Install(); result != atomicfile::Result::Done) {
-            Fail(m_files[i], result, output->Error());
-        } else {
-            const std::string& output = m_files[i].output;
-            const std::size_t slash = output.find_last_of("/\\");
-            m_folders.emplace(slash == std::string::npos ? std::string() : output.substr(0, slash), output);
+    const std::vector<atomicfile::DurableBatch::Outcome> outcomes = m_batch.Commit();
+    std::size_t next = 0;
+    for (Held& held : m_files) {
+        if (held.staged) {
+            const atomicfile::DurableBatch::Outcome& outcome = outcomes[next++];
+            if (outcome.result != atomicfile::Result::Done) {
+                held.file.status = FileStatus::kError;
+                held.file.error = OutputFailure(held.file.output, outcome.result, outcome.error);
+            }
         }
-        m_staged[i].reset();
+        m_deliver(held.file);
     }
-    for (FileReport& file : m_files) m_deliver(file);
     m_files.clear();
-    m_staged.clear();
-    m_bytes = 0;
 }
 
 void OutputBatch::Finish() {
     Flush();
-    // The flushes of later batches have mostly carried these along already; one more at the
-    // end costs little, where one per folder and batch cost as much as the outputs.
-    std::vector<std::string> targets;
-    for (const auto& folder : m_folders) targets.push_back(folder.second);
-    atomicfile::SyncFolders(targets);
-    m_folders.clear();
+    m_batch.Finish();
 }

@@ -3,14 +3,12 @@
 // held until then, so that a report never tells of an output that is not there.
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <memory>
-#include <map>
-#include <string>
 #include <vector>
 
 #include "atomicfile/atomicfile.h"
+#include "atomicfile/durablebatch.h"
 #include "projectreport.h"
 
 class OutputBatch {
@@ -31,9 +29,11 @@ public:
     void Finish();
 
 private:
+    struct Held {
+        FileReport file;
+        bool staged;  // its output is in m_batch
+    };
     std::function<void(FileReport&)> m_deliver;
-    std::vector<FileReport> m_files;
-    std::vector<std::unique_ptr<atomicfile::AtomicFile>> m_staged;  // one per file of m_files
-    long long m_bytes = 0;
-    std::map<std::string, std::string> m_folders;  // folder of installed outputs: one of them
+    std::vector<Held> m_files;
+    atomicfile::DurableBatch m_batch;
 };

@@ -7,11 +7,10 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
-#include <streambuf>
-#include <vector>
 
 #include "atomicfile/atomicfile.h"
 #include "atomicfile/durablebatch.h"
+#include "filewritebuffer.h"
 #include "hostcompat/consoletext.h"
 #include "hostcompat/filenames.h"
 #include "outputfailure.h"
@@ -21,28 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kPagesPerFlush = 256;
-
-// An ostream onto an atomic output's stream.
-class FileBuffer : public std::streambuf {
-public:
-    explicit FileBuffer(std::FILE* file) : m_file(file) {}
-
-protected:
-    int_type overflow(int_type ch) override {
-        if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
-        return std::fputc(ch, m_file) == EOF ? traits_type::eof() : ch;
-    }
-    std::streamsize xsputn(const char* data, std::streamsize n) override {
-        return static_cast<std::streamsize>(std::fwrite(data, 1, static_cast<std::size_t>(n), m_file));
-    }
-
-private:
-    std::FILE* m_file;
-};
-
-// Opens target, lets write fill it, and stages it; the caller installs or commits it. A refused
-// replace sets refusal.
+// Opens target, lets write fill it, and stages it; the caller adds it to a batch or commits it.
+// A refused replace sets refusal.
 std::unique_ptr<atomicfile::AtomicFile> WritePage(const std::string& target,
                                                   const std::function<bool(std::ostream&)>& write,
                                                   std::string& refusal) {
@@ -51,29 +30,20 @@ std::unique_ptr<atomicfile::AtomicFile> WritePage(const std::string& target,
     if (result == atomicfile::Result::CannotReplace && refusal.empty())
         refusal = OutputFailure(target, result, file->Error());
     if (result != atomicfile::Result::Done) return nullptr;
-    FileBuffer buffer(file->File());
+    FileWriteBuffer buffer(file->File());
     std::ostream out(&buffer);
-    if (!write(out) || file->Stage() != atomicfile::Result::Done) {
+    if (!write(out) || !buffer.Finish() || file->Stage() != atomicfile::Result::Done) {
         file->Abandon();
         return nullptr;
     }
     return file;
 }
 
-bool InstallPages(std::vector<std::unique_ptr<atomicfile::AtomicFile>>& pages, std::vector<std::string>& targets) {
-    std::vector<atomicfile::AtomicFile*> staged;
-    for (const auto& page : pages) staged.push_back(page.get());
-    bool ok = atomicfile::SyncStaged(staged) == 0;
-    for (const auto& page : pages) {
-        if (!ok)
-            page->Abandon();
-        else
-            ok = page->Install() == atomicfile::Result::Done;
-    }
-    if (ok) atomicfile::SyncFolders(targets);
-    pages.clear();
-    targets.clear();
-    return ok;
+// True when every page of the batch is in place.
+bool InstallPages(atomicfile::DurableBatch& pages) {
+    for (const atomicfile::DurableBatch::Outcome& outcome : pages.Commit())
+        if (outcome.result != atomicfile::Result::Done) return false;
+    return true;
 }
 
 // Names are UTF-8 on Windows too: paths are made with u8path and read back with NameOf.
@@ -102,21 +72,21 @@ bool ReviewOutput::Finish(const nlohmann::json& report) {
     if (split) {
         const fs::path folder = fs::u8path(ReviewPageFolder(m_path));
         if (hostcompat::CreateFolders(hostcompat::NameOf(folder)) != 0) return false;
-        std::vector<std::unique_ptr<atomicfile::AtomicFile>> pages;
-        std::vector<std::string> targets;
+        // The pages make one whole: once one fails, the rest of its batch are not put in place.
+        atomicfile::DurableBatch pages(atomicfile::DurableBatch::OnFailure::AbandonRest);
         auto writeFile = [&](const std::string& name, const std::function<bool(std::ostream&)>& write) {
             const std::string target = hostcompat::NameOf(folder / fs::u8path(name));
             auto page = WritePage(target, write, m_refusal);
             if (!page) return false;
-            pages.push_back(std::move(page));
-            targets.push_back(target);
-            return pages.size() < kPagesPerFlush || InstallPages(pages, targets);
+            return !pages.Add(std::move(page)) || InstallPages(pages);
         };
         auto index = WritePage(m_path, [&](std::ostream& out) {
-            return m_stream.WriteSplitPages(report, hostcompat::NameOf(fs::u8path(m_path).filename()), out, writeFile) &&
-                   InstallPages(pages, targets);
+            if (!m_stream.WriteSplitPages(report, hostcompat::NameOf(fs::u8path(m_path).filename()), out, writeFile) ||
+                !InstallPages(pages))
+                return false;
+            pages.Finish();
+            return true;
         }, m_refusal);
-        for (auto& page : pages) page->Abandon();
         // The index last, so that it never links to a page not yet in place.
         return index && index->Commit() == atomicfile::Result::Done;
     }

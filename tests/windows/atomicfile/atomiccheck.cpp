@@ -1,16 +1,20 @@
 // Checks the Windows atomic output layer in a scratch folder given as the argument: replacing,
 // never replacing a taken name (even one taken meanwhile), devices written directly, text mode,
-// only the version read replaced, hard links counted, attributes kept, and no temporary file
-// left behind by a commit, a failure or an abandoned output.
+// only the version read replaced, hard links counted, attributes kept, a durable batch installed
+// at its commit in order, and no temporary file left behind by a commit, a failure or an
+// abandoned output.
 // Prints one line per failed check; the exit status is the number of failures.
 #include <windows.h>
 
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "atomicfile/atomicfile.h"
+#include "atomicfile/durablebatch.h"
 
 using atomicfile::AtomicFile;
 using atomicfile::Mode;
@@ -136,6 +140,27 @@ int main(int argc, char** argv) {
         Check(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN) != 0,
               "attributes: the hidden file stays hidden");
         Check(Read(Path("hidden.sps")) == "new", "attributes: the new content");
+    }
+    {
+        // Staged outputs stay out of place until the commit, then each lands or is refused.
+        atomicfile::DurableBatch batch;
+        auto stage = [&](const char* name, const char* text, Mode mode) {
+            auto file = std::make_unique<AtomicFile>();
+            Check(file->Open(Path(name), mode) == Result::Done, "batch: open");
+            std::fputs(text, file->File());
+            Check(file->Stage() == Result::Done, "batch: stage");
+            Check(!batch.Add(std::move(file)), "batch: not full");
+        };
+        stage("batch1.sps", "one", Mode::Replace);
+        stage("batch2.spj", "two", Mode::NoReplace);
+        Write(Path("batch2.spj"), "theirs");
+        Check(Read(Path("batch1.sps")).empty(), "batch: nothing in place before the commit");
+        const std::vector<atomicfile::DurableBatch::Outcome> outcomes = batch.Commit();
+        batch.Finish();
+        Check(outcomes.size() == 2 && outcomes[0].result == Result::Done && outcomes[1].result == Result::Exists,
+              "batch: one outcome each, in order");
+        Check(Read(Path("batch1.sps")) == "one" && Read(Path("batch2.spj")) == "theirs",
+              "batch: installed, and a name taken meanwhile kept");
     }
     Check(Leftovers() == 0, "no temporary file is left");
     return g_failures;
