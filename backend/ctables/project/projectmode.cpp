@@ -15,6 +15,7 @@
 #include "filefinder.h"
 #include "hostcompat/consoletext.h"
 #include "hostcompat/mbcs.h"
+#include "hostcompat/standardstreams.h"
 #include "orderedwork.h"
 #include "outputbatch.h"
 #include "outputplan.h"
@@ -30,20 +31,7 @@
 #include "unifieddiff.h"
 #include "workerthreads.h"
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
-
 namespace {
-
-// The diff keeps each line's own line end, also where text mode would change it.
-void SetBinaryOutput() {
-#ifdef _WIN32
-    std::fflush(stdout);
-    _setmode(_fileno(stdout), _O_BINARY);
-#endif
-}
 
 // How far workers may run ahead of delivery: each file ahead holds its report, so no further
 // than a few files a worker. Further with outputs, so that workers go on while a batch is
@@ -73,7 +61,7 @@ int UsageError(const std::string& reason) {
 }  // namespace
 
 int RunProject(int argc, char** argv) {
-    HoldClosedStandardStreams();
+    hostcompat::HoldClosedStandardStreams();
     EnableLocale();
     ProjectOptions options;
     std::string error;
@@ -125,8 +113,8 @@ int RunProject(int argc, char** argv) {
     const bool diff = options.mode == OutputMode::kDiff;
     std::ostream& console = options.reportPath == "-" || diff ? std::cerr : std::cout;
     const bool colour = options.colour == ColourChoice::kAlways ||
-                        (options.colour == ColourChoice::kAuto && diff && StandardOutputIsTerminal());
-    if (diff) SetBinaryOutput();
+                        (options.colour == ColourChoice::kAuto && diff && hostcompat::IsTerminal(stdout));
+    if (diff) hostcompat::SetBinaryOutput();  // the diff keeps each line's own line end
     ProjectReport report;  // the totals; each file is reported as it is delivered
     report.mode = options.mode;
     report.keepLayout = options.keepLayout;
