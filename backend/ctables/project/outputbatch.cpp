@@ -6,6 +6,7 @@
 #include <string>
 
 #include "atomicfile/durablebatch.h"
+#include "hostcompat/pathjoin.h"
 #include "outputfailure.h"
 
 namespace {
@@ -47,8 +48,7 @@ void OutputBatch::Flush() {
             Fail(m_files[i], result, output->Error());
         } else {
             const std::string& output = m_files[i].output;
-            const std::size_t slash = output.find_last_of("/\\");
-            m_folders.emplace(slash == std::string::npos ? std::string() : output.substr(0, slash), output);
+            m_folders.emplace(hostcompat::FolderOfPath(output), output);
         }
         m_staged[i].reset();
     }
