@@ -2,6 +2,7 @@
 // all, SyncStaged(), Install() each, then SyncFolders() for their folder entries.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,9 @@ int SyncStaged(const std::vector<AtomicFile*>& files);
 // Makes the entries of installed targets durable: on Linux one syncfs() per file system of
 // their folders, elsewhere each distinct folder's flush.
 void SyncFolders(const std::vector<std::string>& targets);
+
+// How many staged outputs a caller may hold at once: each holds a clean-up slot until it is
+// installed, and where it stays open until then (everywhere but Linux) an open file too.
+std::size_t MostStagedAtOnce();
 
 }  // namespace atomicfile

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "atomicfile/atomicfile.h"
+#include "atomicfile/durablebatch.h"
 #include "diffpath.h"
 #include "filefinder.h"
 #include "hostcompat/consoletext.h"
@@ -35,17 +36,11 @@ namespace {
 
 // How far workers may run ahead of delivery: each file ahead holds its report, so no further
 // than a few files a worker. Further with outputs, so that workers go on while a batch is
-// flushed; a staged output holds a clean-up slot until its batch is installed, and where it
-// stays open until then (not on Linux) an open file too.
+// flushed, as far as staged outputs may wait (atomicfile::MostStagedAtOnce).
 constexpr std::size_t kAheadPerWorker = 4;
 constexpr std::size_t kAhead = 32;
 // Beyond this many workers a larger window only costs memory (a -j far above the processors).
 constexpr unsigned kMostWorkersAhead = 256;
-#ifdef __linux__
-constexpr std::size_t kStagedAhead = 512;
-#else
-constexpr std::size_t kStagedAhead = 128;
-#endif
 
 // Lines that name files: UTF-8 on a redirected stream, the console's own wide output on a console.
 void WriteLines(std::ostream& out, const std::string& text) {
@@ -136,7 +131,7 @@ int RunProject(int argc, char** argv) {
     const bool staging = options.mode == OutputMode::kConvert;
     // Slot i % ahead holds file i from its planning until it is delivered.
     const std::size_t ahead =
-        staging ? kStagedAhead
+        staging ? atomicfile::MostStagedAtOnce()
                 : std::max(kAhead, kAheadPerWorker * std::min(jobs, kMostWorkersAhead));
     std::vector<PlannedFile> planned(ahead);
     std::vector<std::unique_ptr<FileReport>> results(ahead);
