@@ -1,18 +1,19 @@
 // Multibyte byte strings on POSIX: UTF-8 decoded directly (for UTF-8 locales and
 // for the plain "C"/"POSIX" locale, where most files today are UTF-8), every
 // other codeset through the C library's multibyte functions.
-#include "hostcompat/mbcs.h"
-#include "hostcompat/textcodec.h"
-#include "mbcs_platform.h"
+#include <langinfo.h>
+#include <strings.h>
 
 #include <climits>
 #include <clocale>
 #include <cstring>
-#include <string>
 #include <cwchar>
 #include <cwctype>
-#include <langinfo.h>
-#include <strings.h>
+#include <string>
+
+#include "hostcompat/mbcs.h"
+#include "hostcompat/textcodec.h"
+#include "mbcs_platform.h"
 
 namespace {
 
@@ -36,12 +37,15 @@ void UpperCaseCharacter(char* s, int len) {
     }
     if (g_utf8) {
         char32_t cp = 0;
-        if (hostcompat::DecodeUtf8(s, static_cast<std::size_t>(len), cp) != static_cast<std::size_t>(len)) return;
+        if (hostcompat::DecodeUtf8(s, static_cast<std::size_t>(len), cp) !=
+            static_cast<std::size_t>(len))
+            return;
         const char32_t up = static_cast<char32_t>(std::towupper(static_cast<wint_t>(cp)));
         if (up == cp) return;
         std::string encoded;
         hostcompat::AppendUtf8(encoded, up);
-        if (encoded.size() == static_cast<std::size_t>(len)) std::memcpy(s, encoded.data(), encoded.size());
+        if (encoded.size() == static_cast<std::size_t>(len))
+            std::memcpy(s, encoded.data(), encoded.size());
         return;
     }
     std::mbstate_t state{};

@@ -5,7 +5,8 @@
 namespace hostcompat {
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
-    if (folder.empty() || IsPathSeparator(folder.back()) || DrivePrefixLength(folder) == folder.size())
+    if (folder.empty() || IsPathSeparator(folder.back()) ||
+        DrivePrefixLength(folder) == folder.size())
         return folder + name;
     return folder + "/" + name;
 }

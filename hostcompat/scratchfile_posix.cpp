@@ -1,7 +1,7 @@
 // Scratch files on POSIX: tmpfile() makes the file already unlinked.
-#include "hostcompat/scratchfile.h"
-
 #include <sys/types.h>
+
+#include "hostcompat/scratchfile.h"
 
 namespace hostcompat {
 

@@ -1,11 +1,11 @@
 // The standard streams on POSIX: descriptors 0 to 2, which a file opened while one is closed
 // would take over.
-#include "hostcompat/standardstreams.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "hostcompat/standardstreams.h"
 
 namespace hostcompat {
 

@@ -1,9 +1,9 @@
 // The standard streams on Windows: the C runtime's text and binary modes, and system handles
 // for the files the run opens, which never take the place of a standard stream.
-#include "hostcompat/standardstreams.h"
-
 #include <fcntl.h>
 #include <io.h>
+
+#include "hostcompat/standardstreams.h"
 
 namespace hostcompat {
 

@@ -97,7 +97,8 @@ int TextColumn(const char* begin, const char* end) {
 
 Utf16Form Utf16FormOf(const char* bytes, std::size_t size) {
     if (size < 2) return Utf16Form::kNone;
-    const unsigned char a = static_cast<unsigned char>(bytes[0]), b = static_cast<unsigned char>(bytes[1]);
+    const unsigned char a = static_cast<unsigned char>(bytes[0]),
+                        b = static_cast<unsigned char>(bytes[1]);
     if (a == 0xFF && b == 0xFE) return Utf16Form::kLittleEndian;
     if (a == 0xFE && b == 0xFF) return Utf16Form::kBigEndian;
     return Utf16Form::kNone;

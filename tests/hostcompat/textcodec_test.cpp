@@ -17,13 +17,20 @@ TEST(Utf8, DecodesEachLengthToItsBoundsAndNothingBeyond) {
         char32_t cp;
     } cases[] = {
         {"A", 1, 0x41},
-        {"\xC2\x80", 2, 0x80},           {"\xDF\xBF", 2, 0x7FF},
-        {"\xE0\xA0\x80", 3, 0x800},     {"\xEF\xBF\xBF", 3, 0xFFFF},
-        {"\xED\x9F\xBF", 3, 0xD7FF},    {"\xEE\x80\x80", 3, 0xE000},
-        {"\xF0\x90\x80\x80", 4, 0x10000}, {"\xF4\x8F\xBF\xBF", 4, 0x10FFFF},
-        {"\xC1\xBF", 0, 0},              {"\xE0\x9F\xBF", 0, 0},  // overlong
-        {"\xED\xA0\x80", 0, 0},         {"\xF4\x90\x80\x80", 0, 0},  // surrogate, above U+10FFFF
-        {"\xE2\x82", 0, 0},              {"\x80", 0, 0},  // cut; a lone continuation byte
+        {"\xC2\x80", 2, 0x80},
+        {"\xDF\xBF", 2, 0x7FF},
+        {"\xE0\xA0\x80", 3, 0x800},
+        {"\xEF\xBF\xBF", 3, 0xFFFF},
+        {"\xED\x9F\xBF", 3, 0xD7FF},
+        {"\xEE\x80\x80", 3, 0xE000},
+        {"\xF0\x90\x80\x80", 4, 0x10000},
+        {"\xF4\x8F\xBF\xBF", 4, 0x10FFFF},
+        {"\xC1\xBF", 0, 0},
+        {"\xE0\x9F\xBF", 0, 0},  // overlong
+        {"\xED\xA0\x80", 0, 0},
+        {"\xF4\x90\x80\x80", 0, 0},  // surrogate, above U+10FFFF
+        {"\xE2\x82", 0, 0},
+        {"\x80", 0, 0},  // cut; a lone continuation byte
     };
     for (const Case& c : cases) {
         char32_t cp = 0;

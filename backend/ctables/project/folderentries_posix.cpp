@@ -1,14 +1,14 @@
 // Folder entries on POSIX: the kind the folder itself records for each name, so that a tree of
 // thousands of files is read without a status call per file; a status call only for a link (to
 // tell a link to a folder) and where the file system records no kind.
-#include "folderentries.h"
-#include "hostcompat/pathjoin.h"
-
 #include <dirent.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <system_error>
+
+#include "folderentries.h"
+#include "hostcompat/pathjoin.h"
 
 namespace {
 
@@ -43,7 +43,10 @@ bool ListSearchEntries(const std::string& folder, std::vector<SearchEntry>& entr
         }
         if (type == DT_LNK) {
             struct stat behind {};
-            entries.push_back({name, stat(hostcompat::JoinPath(folder, name).c_str(), &behind) == 0 && S_ISDIR(behind.st_mode), true});
+            entries.push_back({name,
+                               stat(hostcompat::JoinPath(folder, name).c_str(), &behind) == 0 &&
+                                   S_ISDIR(behind.st_mode),
+                               true});
         } else {
             entries.push_back({name, type == DT_DIR, false});
         }

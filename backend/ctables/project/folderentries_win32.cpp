@@ -12,7 +12,8 @@
 bool ListSearchEntries(const std::string& folder, std::vector<SearchEntry>& entries, std::string& reason) {
     // Joined as the search joins the names found, so that "C:" lists the current folder of drive C.
     WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW(hostcompat::SystemName(hostcompat::JoinPath(folder, "*")).c_str(), &found);
+    HANDLE search =
+        FindFirstFileW(hostcompat::SystemName(hostcompat::JoinPath(folder, "*")).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND) return true;  // nothing in it, not even "."

@@ -44,8 +44,7 @@ bool AnyLinkBelow(const std::string& folder) {
         if (entry.folder && AnyLinkBelow(path)) return true;
         // A file with a second name may be an input under another name.
         std::error_code ec;
-        if (!entry.folder &&
-            fs::hard_link_count(hostcompat::SystemPath(path), ec) > 1 && !ec)
+        if (!entry.folder && fs::hard_link_count(hostcompat::SystemPath(path), ec) > 1 && !ec)
             return true;
     }
     return false;
@@ -70,7 +69,8 @@ bool OutputsPlannableOneByOne(const std::vector<std::string>& paths, const std::
 
 PlannedFile PlanOutput(const FoundFile& found, const std::string& dir) {
     PlannedFile planned{found.path, std::string(), found.error};
-    if (!dir.empty() && found.error.empty()) planned.output = hostcompat::JoinPath(dir, found.relative);
+    if (!dir.empty() && found.error.empty())
+        planned.output = hostcompat::JoinPath(dir, found.relative);
     return planned;
 }
 

@@ -46,7 +46,8 @@ std::string PathAsUri(const std::string& path) {
     // Only Windows separates folders with a backslash and names drives; elsewhere both are
     // characters of a name.
     const std::string slashed = hostcompat::SlashedPath(path);
-    const bool drive = hostcompat::DrivePrefixLength(slashed) == 2 && slashed.size() >= 3 && slashed[2] == '/';
+    const bool drive =
+        hostcompat::DrivePrefixLength(slashed) == 2 && slashed.size() >= 3 && slashed[2] == '/';
     std::string uri;
     std::size_t from = 0;
     if (drive) {

@@ -95,13 +95,15 @@ int main(int argc, char** argv) {
         const char* joined;  // with "x.sps"
         const char* folderOf;
     } paths[] = {
-        {"tree", "tree/x.sps", ""},          {"tree\\", "tree\\x.sps", "tree"},
-        {"tree/", "tree/x.sps", "tree"},     {"C:", "C:x.sps", ""},
-        {"C:\\", "C:\\x.sps", "C:"},         {"a\\b/c", "a\\b/c/x.sps", "a\\b"},
+        {"tree", "tree/x.sps", ""},      {"tree\\", "tree\\x.sps", "tree"},
+        {"tree/", "tree/x.sps", "tree"}, {"C:", "C:x.sps", ""},
+        {"C:\\", "C:\\x.sps", "C:"},     {"a\\b/c", "a\\b/c/x.sps", "a\\b"},
     };
     for (const auto& p : paths) {
-        Check(hostcompat::JoinPath(p.folder, "x.sps") == p.joined, std::string("joined to ") + p.folder);
-        Check(hostcompat::FolderOfPath(p.folder) == p.folderOf, std::string("the folder of ") + p.folder);
+        Check(hostcompat::JoinPath(p.folder, "x.sps") == p.joined,
+              std::string("joined to ") + p.folder);
+        Check(hostcompat::FolderOfPath(p.folder) == p.folderOf,
+              std::string("the folder of ") + p.folder);
     }
     Check(hostcompat::DrivePrefixLength("c:") == 2 && hostcompat::DrivePrefixLength("1:") == 0,
           "a drive is a letter and a colon");
