@@ -27,8 +27,8 @@
 #include "reportstream.h"
 #include "reporttext.h"
 #include "reviewoutput.h"
-#include "sariflog.h"
 #include "standardstreams.h"
+#include "sariflog.h"
 #include "unifieddiff.h"
 #include "workerthreads.h"
 
@@ -107,9 +107,8 @@ int RunProject(int argc, char** argv) {
     // With the report or the diff on standard output, the console lines move to standard error.
     const bool diff = options.mode == OutputMode::kDiff;
     std::ostream& console = options.reportPath == "-" || diff ? std::cerr : std::cout;
-    const bool colour =
-        options.colour == ColourChoice::kAlways ||
-        (options.colour == ColourChoice::kAuto && diff && hostcompat::IsTerminal(stdout));
+    const bool colour = options.colour == ColourChoice::kAlways ||
+                        (options.colour == ColourChoice::kAuto && diff && hostcompat::IsTerminal(stdout));
     if (diff) hostcompat::SetBinaryOutput();  // the diff keeps each line's own line end
     ProjectReport report;  // the totals; each file is reported as it is delivered
     report.mode = options.mode;
