@@ -18,6 +18,14 @@ bool Unsupported(int error) { return error == EINVAL || error == ENOTSUP || erro
 
 }  // namespace
 
+std::size_t MostStagedAtOnce() {
+#ifdef __linux__
+    return 512;  // closed once staged
+#else
+    return 128;
+#endif
+}
+
 int SyncStaged(const std::vector<AtomicFile*>& files) {
 #ifdef __linux__
     // The files are closed once staged: syncfs() is given a handle of one of them per device.

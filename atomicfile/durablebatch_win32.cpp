@@ -24,6 +24,8 @@ Result AtomicFile::Install() {
     return Commit();
 }
 
+std::size_t MostStagedAtOnce() { return 128; }
+
 int SyncStaged(const std::vector<AtomicFile*>&) { return 0; }
 
 std::string EntryFolder(const std::string&) { return std::string(); }

@@ -38,8 +38,14 @@ std::string Utf8(const std::wstring& utf16) {
 
 std::wstring SystemName(const std::string& name) {
     std::wstring wide = Utf16(name);
-    if (wide.size() < kPlainLimit || wide.compare(0, 4, L"\\\\?\\") == 0 || wide.compare(0, 4, L"\\\\.\\") == 0)
+    if (wide.compare(0, 4, L"\\\\?\\") == 0) {
+        // The \\?\ form takes no forward slash, and no name can hold one: a name joined to such
+        // a folder with "/" still leads where it says.
+        for (wchar_t& c : wide)
+            if (c == L'/') c = L'\\';
         return wide;
+    }
+    if (wide.size() < kPlainLimit || wide.compare(0, 4, L"\\\\.\\") == 0) return wide;
     // The \\?\ form takes no relative part, no "." or ".." and no forward slash: the system
     // makes the full path first.
     DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);

@@ -1,17 +1,19 @@
 // Multibyte byte strings on POSIX: UTF-8 decoded directly (for UTF-8 locales and
 // for the plain "C"/"POSIX" locale, where most files today are UTF-8), every
 // other codeset through the C library's multibyte functions.
-#include "hostcompat/mbcs.h"
-#include "mbcs_platform.h"
+#include <langinfo.h>
+#include <strings.h>
 
 #include <climits>
 #include <clocale>
 #include <cstring>
-#include <string>
 #include <cwchar>
 #include <cwctype>
-#include <langinfo.h>
-#include <strings.h>
+#include <string>
+
+#include "hostcompat/mbcs.h"
+#include "hostcompat/textcodec.h"
+#include "mbcs_platform.h"
 
 namespace {
 
@@ -24,57 +26,6 @@ bool IsUtf8Codeset(const char* codeset) {
            strcasecmp(codeset, "US-ASCII") == 0;
 }
 
-// Length of a well-formed UTF-8 sequence at s (at most n bytes), or 0 when it is not one.
-int Utf8Length(const unsigned char* s, std::size_t n) {
-    unsigned char b = s[0];
-    if (b < 0x80) return 1;
-    int len;
-    unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-    if (b >= 0xC2 && b <= 0xDF) {
-        len = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        len = 3;
-        if (b == 0xE0) lo = 0xA0;       // no overlong forms
-        if (b == 0xED) hi = 0x9F;       // no surrogates
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        len = 4;
-        if (b == 0xF0) lo = 0x90;
-        if (b == 0xF4) hi = 0x8F;       // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (n < static_cast<std::size_t>(len)) return 0;
-    if (s[1] < lo || s[1] > hi) return 0;
-    for (int i = 2; i < len; ++i)
-        if ((s[i] & 0xC0) != 0x80) return 0;
-    return len;
-}
-
-unsigned Utf8Decode(const unsigned char* s, int len) {
-    if (len == 1) return s[0];
-    unsigned cp = s[0] & (0xFF >> (len + 1));
-    for (int i = 1; i < len; ++i) cp = (cp << 6) | (s[i] & 0x3F);
-    return cp;
-}
-
-void Utf8Encode(unsigned cp, int len, unsigned char* out) {
-    if (len == 1) {
-        out[0] = static_cast<unsigned char>(cp);
-        return;
-    }
-    static const unsigned char lead[] = {0, 0, 0xC0, 0xE0, 0xF0};
-    for (int i = len - 1; i > 0; --i) {
-        out[i] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-        cp >>= 6;
-    }
-    out[0] = static_cast<unsigned char>(lead[len] | cp);
-}
-
-int Utf8EncodedLength(unsigned cp) {
-    return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
-}
-
-
 }  // namespace
 
 // Upper-cases the character of len bytes at s in place when its upper case has the same length.
@@ -85,9 +36,16 @@ void UpperCaseCharacter(char* s, int len) {
         return;
     }
     if (g_utf8) {
-        unsigned cp = Utf8Decode(u, len);
-        unsigned up = static_cast<unsigned>(std::towupper(static_cast<wint_t>(cp)));
-        if (up != cp && Utf8EncodedLength(up) == len) Utf8Encode(up, len, u);
+        char32_t cp = 0;
+        if (hostcompat::DecodeUtf8(s, static_cast<std::size_t>(len), cp) !=
+            static_cast<std::size_t>(len))
+            return;
+        const char32_t up = static_cast<char32_t>(std::towupper(static_cast<wint_t>(cp)));
+        if (up == cp) return;
+        std::string encoded;
+        hostcompat::AppendUtf8(encoded, up);
+        if (encoded.size() == static_cast<std::size_t>(len))
+            std::memcpy(s, encoded.data(), encoded.size());
         return;
     }
     std::mbstate_t state{};
@@ -114,8 +72,8 @@ int KOVAMBmblen_A(const char* s, std::size_t n) {
     const unsigned char* u = reinterpret_cast<const unsigned char*>(s);
     if (u[0] < 0x80) return 1;
     if (g_utf8) {
-        int len = Utf8Length(u, n);
-        return len > 0 ? len : 1;  // a stray byte stands for itself
+        const std::size_t len = hostcompat::Utf8SequenceLength(s, n);
+        return len > 0 ? static_cast<int>(len) : 1;  // a stray byte stands for itself
     }
     std::mbstate_t state{};
     std::size_t r = std::mbrtowc(nullptr, s, n, &state);

@@ -1,4 +1,5 @@
-// The text services for files in other encodings: columns, UTF-16 with its mark, named code pages.
+// The text services for files in other encodings: the UTF-8 decoder, columns, UTF-16 with its
+// mark, named code pages.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,41 @@
 namespace {
 
 using hostcompat::Utf16Form;
+
+TEST(Utf8, DecodesEachLengthToItsBoundsAndNothingBeyond) {
+    struct Case {
+        std::string bytes;
+        std::size_t length;  // 0: not a sequence, the code point untouched
+        char32_t cp;
+    } cases[] = {
+        {"A", 1, 0x41},
+        {"\xC2\x80", 2, 0x80},
+        {"\xDF\xBF", 2, 0x7FF},
+        {"\xE0\xA0\x80", 3, 0x800},
+        {"\xEF\xBF\xBF", 3, 0xFFFF},
+        {"\xED\x9F\xBF", 3, 0xD7FF},
+        {"\xEE\x80\x80", 3, 0xE000},
+        {"\xF0\x90\x80\x80", 4, 0x10000},
+        {"\xF4\x8F\xBF\xBF", 4, 0x10FFFF},
+        {"\xC1\xBF", 0, 0},
+        {"\xE0\x9F\xBF", 0, 0},  // overlong
+        {"\xED\xA0\x80", 0, 0},
+        {"\xF4\x90\x80\x80", 0, 0},  // surrogate, above U+10FFFF
+        {"\xE2\x82", 0, 0},
+        {"\x80", 0, 0},  // cut; a lone continuation byte
+    };
+    for (const Case& c : cases) {
+        char32_t cp = 0;
+        EXPECT_EQ(hostcompat::DecodeUtf8(c.bytes.data(), c.bytes.size(), cp), c.length) << c.bytes;
+        EXPECT_EQ(cp, c.cp) << c.bytes;
+        std::string again;
+        if (c.length > 0) hostcompat::AppendUtf8(again, cp);
+        EXPECT_EQ(again, c.length > 0 ? c.bytes : std::string()) << c.bytes;
+    }
+    EXPECT_EQ(hostcompat::Windows1252Character(0x80), U'\u20AC');
+    EXPECT_EQ(hostcompat::Windows1252Character(0x81), char32_t(0x81));  // undefined: the C1 control
+    EXPECT_EQ(hostcompat::Windows1252Character(0xE4), U'\u00E4');
+}
 
 TEST(TextColumn, CountsUtf8SequencesAndOtherBytesAsOneCharacterEach) {
     struct Case {

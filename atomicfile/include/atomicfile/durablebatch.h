@@ -69,4 +69,8 @@ private:
     std::set<std::string> m_folders;  // of the outputs installed, for Finish()
 };
 
+// How many staged outputs a caller may hold at once: each holds a clean-up slot until it is
+// installed, and where it stays open until then (everywhere but Linux) an open file too.
+std::size_t MostStagedAtOnce();
+
 }  // namespace atomicfile

@@ -14,19 +14,12 @@
 
 #include "folderentries.h"
 #include "hostcompat/filenames.h"
+#include "hostcompat/pathjoin.h"
 #include "pathpattern.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Join(const std::string& folder, const std::string& name) {
-    if (folder.empty() || folder.back() == '/') return folder + name;
-#ifdef _WIN32
-    if (folder.back() == '\\') return folder + name;
-#endif
-    return folder + "/" + name;
-}
 
 std::string FolderError(const std::string& reason) { return "cannot read folder: " + reason; }
 
@@ -74,7 +67,7 @@ public:
             }
             const Step step = std::move(level.steps[level.at++]);
             const std::string name = step.Name();
-            std::string path = Join(level.folder, name);
+            std::string path = hostcompat::JoinPath(level.folder, name);
             std::string relative = level.relative.empty() ? name : level.relative + "/" + name;
             if (step.kind == Step::kFile) {
                 file = {std::move(path), std::move(relative), std::string(), step.link};

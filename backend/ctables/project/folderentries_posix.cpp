@@ -1,13 +1,14 @@
 // Folder entries on POSIX: the kind the folder itself records for each name, so that a tree of
 // thousands of files is read without a status call per file; a status call only for a link (to
 // tell a link to a folder) and where the file system records no kind.
-#include "folderentries.h"
-
 #include <dirent.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <system_error>
+
+#include "folderentries.h"
+#include "hostcompat/pathjoin.h"
 
 namespace {
 
@@ -27,7 +28,6 @@ bool ListSearchEntries(const std::string& folder, std::vector<SearchEntry>& entr
         reason = std::generic_category().message(errno);
         return false;
     }
-    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     for (;;) {
         errno = 0;
         const dirent* entry = readdir(handle.dir);
@@ -38,12 +38,15 @@ bool ListSearchEntries(const std::string& folder, std::vector<SearchEntry>& entr
         if (type == DT_UNKNOWN) {
             struct stat own {};
             // A name gone meanwhile is listed as a file, which then cannot be read.
-            const bool known = lstat((prefix + name).c_str(), &own) == 0;
+            const bool known = lstat(hostcompat::JoinPath(folder, name).c_str(), &own) == 0;
             type = !known ? DT_REG : S_ISLNK(own.st_mode) ? DT_LNK : S_ISDIR(own.st_mode) ? DT_DIR : DT_REG;
         }
         if (type == DT_LNK) {
             struct stat behind {};
-            entries.push_back({name, stat((prefix + name).c_str(), &behind) == 0 && S_ISDIR(behind.st_mode), true});
+            entries.push_back({name,
+                               stat(hostcompat::JoinPath(folder, name).c_str(), &behind) == 0 &&
+                                   S_ISDIR(behind.st_mode),
+                               true});
         } else {
             entries.push_back({name, type == DT_DIR, false});
         }

@@ -7,11 +7,13 @@
 
 #include "folderentries.h"
 #include "hostcompat/filenames.h"
+#include "hostcompat/pathjoin.h"
 
 bool ListSearchEntries(const std::string& folder, std::vector<SearchEntry>& entries, std::string& reason) {
-    const bool endsWithSeparator = !folder.empty() && (folder.back() == '/' || folder.back() == '\\');
+    // Joined as the search joins the names found, so that "C:" lists the current folder of drive C.
     WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW(hostcompat::SystemName(folder + (endsWithSeparator ? "*" : "\\*")).c_str(), &found);
+    HANDLE search =
+        FindFirstFileW(hostcompat::SystemName(hostcompat::JoinPath(folder, "*")).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND) return true;  // nothing in it, not even "."

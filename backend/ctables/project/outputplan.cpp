@@ -8,6 +8,7 @@
 
 #include "folderentries.h"
 #include "hostcompat/filenames.h"
+#include "hostcompat/pathjoin.h"
 #include "samefile.h"
 
 namespace fs = std::filesystem;
@@ -19,16 +20,6 @@ std::string Key(const std::string& path) {
     fs::path full = fs::weakly_canonical(fs::absolute(hostcompat::SystemPath(path), ec), ec);
     if (ec) full = fs::absolute(hostcompat::SystemPath(path), ec);
     return hostcompat::NameOf(full.lexically_normal());
-}
-
-// The output folder and the path below it, joined with "/" as the found paths are, so that a
-// name is spelt alike on every platform.
-std::string OutputPath(const std::string& dir, const std::string& relative) {
-    const char last = dir.back();
-#ifdef _WIN32
-    if (last == '\\' || (dir.size() == 2 && last == ':')) return dir + relative;  // "C:x" is x in the current folder of drive C
-#endif
-    return last == '/' ? dir + relative : dir + "/" + relative;
 }
 
 // True when inner is outer or lies below it (whole components).
@@ -47,14 +38,13 @@ bool AnyLinkBelow(const std::string& folder) {
     std::vector<SearchEntry> entries;
     std::string reason;
     if (!ListSearchEntries(folder, entries, reason)) return true;
-    const std::string prefix = OutputPath(folder, std::string());
     for (const SearchEntry& entry : entries) {
         if (entry.link) return true;
-        if (entry.folder && AnyLinkBelow(prefix + entry.name)) return true;
+        const std::string path = hostcompat::JoinPath(folder, entry.name);
+        if (entry.folder && AnyLinkBelow(path)) return true;
         // A file with a second name may be an input under another name.
         std::error_code ec;
-        if (!entry.folder &&
-            fs::hard_link_count(hostcompat::SystemPath(prefix + entry.name), ec) > 1 && !ec)
+        if (!entry.folder && fs::hard_link_count(hostcompat::SystemPath(path), ec) > 1 && !ec)
             return true;
     }
     return false;
@@ -79,7 +69,8 @@ bool OutputsPlannableOneByOne(const std::vector<std::string>& paths, const std::
 
 PlannedFile PlanOutput(const FoundFile& found, const std::string& dir) {
     PlannedFile planned{found.path, std::string(), found.error};
-    if (!dir.empty() && found.error.empty()) planned.output = OutputPath(dir, found.relative);
+    if (!dir.empty() && found.error.empty())
+        planned.output = hostcompat::JoinPath(dir, found.relative);
     return planned;
 }
 

@@ -4,19 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#ifdef _WIN32
-#include <io.h>
-#define RECAST_ISATTY _isatty
-#define RECAST_FILENO _fileno
-#else
-#include <unistd.h>
-#define RECAST_ISATTY isatty
-#define RECAST_FILENO fileno
-#endif
+#include "hostcompat/standardstreams.h"
 
-bool StandardOutputIsTerminal() { return RECAST_ISATTY(RECAST_FILENO(stdout)) != 0; }
-
-ProgressLine::ProgressLine() : m_enabled(RECAST_ISATTY(RECAST_FILENO(stderr)) != 0) {}
+ProgressLine::ProgressLine() : m_enabled(hostcompat::IsTerminal(stderr)) {}
 
 void ProgressLine::Show(std::size_t done, std::size_t total, bool allFound, std::size_t problems) {
     if (!m_enabled) return;

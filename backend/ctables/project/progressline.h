@@ -27,6 +27,3 @@ private:
 // "done files, p problems" while the search goes on; "done/total files (n%), p problems" once
 // every file is found.
 std::string ProgressText(std::size_t done, std::size_t total, bool allFound, std::size_t problems);
-
-// True when standard output is a terminal.
-bool StandardOutputIsTerminal();

@@ -11,10 +11,12 @@
 #include <system_error>
 
 #include "atomicfile/atomicfile.h"
+#include "atomicfile/durablebatch.h"
 #include "diffpath.h"
 #include "filefinder.h"
 #include "hostcompat/consoletext.h"
 #include "hostcompat/mbcs.h"
+#include "hostcompat/standardstreams.h"
 #include "orderedwork.h"
 #include "outputbatch.h"
 #include "outputplan.h"
@@ -26,39 +28,20 @@
 #include "reporttext.h"
 #include "reviewoutput.h"
 #include "runplan.h"
-#include "standardstreams.h"
 #include "sariflog.h"
+#include "standardstreams.h"
 #include "unifieddiff.h"
 #include "workerthreads.h"
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
-
 namespace {
-
-// The diff keeps each line's own line end, also where text mode would change it.
-void SetBinaryOutput() {
-#ifdef _WIN32
-    std::fflush(stdout);
-    _setmode(_fileno(stdout), _O_BINARY);
-#endif
-}
 
 // How far workers may run ahead of delivery: each file ahead holds its report, so no further
 // than a few files a worker. Further with outputs, so that workers go on while a batch is
-// flushed; a staged output holds a clean-up slot until its batch is installed, and where it
-// stays open until then (not on Linux) an open file too.
+// flushed, as far as staged outputs may wait (atomicfile::MostStagedAtOnce).
 constexpr std::size_t kAheadPerWorker = 4;
 constexpr std::size_t kAhead = 32;
 // Beyond this many workers a larger window only costs memory (a -j far above the processors).
 constexpr unsigned kMostWorkersAhead = 256;
-#ifdef __linux__
-constexpr std::size_t kStagedAhead = 512;
-#else
-constexpr std::size_t kStagedAhead = 128;
-#endif
 
 // Lines that name files: UTF-8 on a redirected stream, the console's own wide output on a console.
 void WriteLines(std::ostream& out, const std::string& text) {
@@ -74,7 +57,7 @@ int UsageError(const std::string& reason) {
 }  // namespace
 
 int RunProject(int argc, char** argv) {
-    HoldClosedStandardStreams();
+    hostcompat::HoldClosedStandardStreams();
     EnableLocale();
     ProjectOptions options;
     std::string error;
@@ -124,7 +107,7 @@ int RunProject(int argc, char** argv) {
 
     // With the report or the diff on standard output, the console lines move to standard error.
     std::ostream& console = plan.consoleOnStandardError ? std::cerr : std::cout;
-    if (plan.mode == OutputMode::kDiff) SetBinaryOutput();
+    if (plan.mode == OutputMode::kDiff) hostcompat::SetBinaryOutput();  // the diff keeps each line's own line end
     ProjectReport report;  // the totals; each file is reported as it is delivered
     report.plan = plan;
     const bool changeKnown = ReportsChanges(plan.mode);
@@ -133,7 +116,7 @@ int RunProject(int argc, char** argv) {
     const bool staging = plan.mode == OutputMode::kConvert;
     // Slot i % ahead holds file i from its planning until it is delivered.
     const std::size_t ahead =
-        staging ? kStagedAhead
+        staging ? atomicfile::MostStagedAtOnce()
                 : std::max(kAhead, kAheadPerWorker * std::min(jobs, kMostWorkersAhead));
     std::vector<PlannedFile> planned(ahead);
     std::vector<std::unique_ptr<FileReport>> results(ahead);

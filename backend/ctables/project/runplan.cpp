@@ -1,7 +1,9 @@
 // A project run's options resolved into its plan.
 #include "runplan.h"
 
-#include "progressline.h"
+#include <cstdio>
+
+#include "hostcompat/standardstreams.h"
 
 RunPlan ResolveRunPlan(const ProjectOptions& options, const std::string& currentFolder, unsigned processors) {
     RunPlan plan;
@@ -26,7 +28,7 @@ RunPlan ResolveRunPlan(const ProjectOptions& options, const std::string& current
     plan.strict = options.strict;
     const bool diff = options.mode == OutputMode::kDiff;
     plan.colour = options.colour == ColourChoice::kAlways ||
-                  (options.colour == ColourChoice::kAuto && diff && StandardOutputIsTerminal());
+                  (options.colour == ColourChoice::kAuto && diff && hostcompat::IsTerminal(stdout));
     plan.consoleOnStandardError = options.reportPath == "-" || diff;
     return plan;
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "diagnosticcodes.h"
+#include "hostcompat/pathjoin.h"
 #include "problemlist.h"
 #include "recastversion.h"
 #include "textencoding.h"
@@ -42,16 +43,11 @@ bool Unreserved(unsigned char c) {
 }  // namespace
 
 std::string PathAsUri(const std::string& path) {
-    std::string slashed = path;
-    bool drive = false;
-#ifdef _WIN32
     // Only Windows separates folders with a backslash and names drives; elsewhere both are
     // characters of a name.
-    for (char& c : slashed)
-        if (c == '\\') c = '/';
-    drive = slashed.size() >= 3 && slashed[1] == ':' && slashed[2] == '/' &&
-            ((slashed[0] >= 'A' && slashed[0] <= 'Z') || (slashed[0] >= 'a' && slashed[0] <= 'z'));
-#endif
+    const std::string slashed = hostcompat::SlashedPath(path);
+    const bool drive =
+        hostcompat::DrivePrefixLength(slashed) == 2 && slashed.size() >= 3 && slashed[2] == '/';
     std::string uri;
     std::size_t from = 0;
     if (drive) {

@@ -1,43 +1,20 @@
-// On POSIX tmpfile() makes the file already unlinked; on Windows it would go to the drive's root
-// folder, so there it is made in the user's temporary folder and deleted on close.
+// One C stream over a scratch file of hostcompat, read and appended in turns; the stream's own
+// buffer serves both, so it is positioned each time the direction changes.
 #include "spoolfile.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <memory>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include "hostcompat/scratchfile.h"
 
 namespace {
 
 constexpr std::size_t kCopyBufferSize = 1 << 16;
 
-std::FILE* OpenSpool() {
-#ifdef _WIN32
-    // Wide names: the user's temporary folder may hold characters of no ANSI code page.
-    wchar_t folder[MAX_PATH + 1];
-    wchar_t name[MAX_PATH + 1];
-    const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
-    if (length == 0 || length > MAX_PATH || GetTempFileNameW(folder, L"rcs", 0, name) == 0) return nullptr;
-    return _wfopen(name, L"w+bTD");
-#else
-    return std::tmpfile();
-#endif
-}
-
-bool SeekTo(std::FILE* file, long long offset, int whence) {
-#ifdef _WIN32
-    return _fseeki64(file, offset, whence) == 0;
-#else
-    return fseeko(file, static_cast<off_t>(offset), whence) == 0;
-#endif
-}
-
 }  // namespace
 
-SpoolFile::SpoolFile() : m_file(OpenSpool()) {}
+SpoolFile::SpoolFile() : m_file(hostcompat::OpenScratchFile()) {}
 
 SpoolFile::~SpoolFile() {
     if (m_file != nullptr) std::fclose(m_file);
@@ -46,7 +23,7 @@ SpoolFile::~SpoolFile() {
 void SpoolFile::Append(const std::string& text) {
     if (!Ok() || text.empty()) return;
     // After reading, a stream must be positioned before it is written again.
-    if (m_reading && !SeekTo(m_file, 0, SEEK_END)) m_failed = true;
+    if (m_reading && !hostcompat::SeekFile(m_file, 0, SEEK_END)) m_failed = true;
     m_reading = false;
     if (m_failed) return;
     if (std::fwrite(text.data(), 1, text.size(), m_file) != text.size()) m_failed = true;
@@ -60,7 +37,7 @@ bool SpoolFile::ReadFrom(long long offset) {
     // block again each time.
     if (!m_reading && std::fflush(m_file) != 0) return false;
     m_reading = true;
-    return SeekTo(m_file, offset, SEEK_SET);
+    return hostcompat::SeekFile(m_file, offset, SEEK_SET);
 }
 
 bool SpoolFile::CopyTo(std::ostream& out, long long offset, long long length) {

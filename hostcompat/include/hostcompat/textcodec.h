@@ -1,6 +1,6 @@
-// Text of users' files in other encodings: columns counted the same way on every platform,
-// UTF-16 files read and written as UTF-8 text, and a named encoding shown as UTF-8 (iconv on
-// POSIX, the code-page functions on Windows).
+// Text of users' files in other encodings: the one UTF-8 decoder and the one Windows-1252 table,
+// columns counted the same way on every platform, UTF-16 files read and written as UTF-8 text,
+// and a named encoding shown as UTF-8 (iconv on POSIX, the code-page functions on Windows).
 #pragma once
 
 #include <cstddef>
@@ -8,8 +8,23 @@
 
 namespace hostcompat {
 
-// Length of the well-formed UTF-8 sequence at s (n bytes available), or 0 when it is not one.
+// Length of the well-formed UTF-8 sequence at s (n bytes available), or 0 when it is not one
+// (an overlong form, a surrogate, a value above U+10FFFF, a cut sequence).
 std::size_t Utf8SequenceLength(const char* s, std::size_t n);
+
+// As Utf8SequenceLength, with the sequence's code point in cp (untouched when it is not one).
+std::size_t DecodeUtf8(const char* s, std::size_t n, char32_t& cp);
+
+// cp (at most U+10FFFF) in UTF-8 at the end of out.
+void AppendUtf8(std::string& out, char32_t cp);
+
+// The character of a byte in Windows-1252, where legacy files were written; the five bytes that
+// code page leaves undefined stand for the C1 controls of the same number.
+char32_t Windows1252Character(unsigned char byte);
+
+// bytes as UTF-8: its well-formed sequences as they are, every other byte as its Windows-1252
+// character, so that a mixed or damaged text still gives valid UTF-8 with nothing dropped.
+std::string LegacyTextToUtf8(const std::string& bytes);
 
 // The characters in [begin, end): a well-formed UTF-8 sequence is one, any other byte one (as
 // Windows-1252 shows it). Diagnostics give columns in these characters on every platform.

@@ -1,7 +1,8 @@
 // Checks the Windows file-name services in a scratch folder given as the first argument (the
 // second must be the Korean word 표, to show the command line arrives as UTF-16): names no ANSI
 // code page spells, a folder chain longer than 260 characters made, written, read, moved into
-// and compared through hostcompat, atomicfile and the same-file check.
+// and compared through hostcompat, atomicfile and the same-file check; paths joined and split by
+// Windows' separators and drives.
 // Prints one line per failed check; the exit status is the number of failures.
 #include <windows.h>
 
@@ -14,6 +15,7 @@
 
 #include "atomicfile/atomicfile.h"
 #include "hostcompat/filenames.h"
+#include "hostcompat/pathjoin.h"
 #include "samefile.h"
 
 namespace {
@@ -81,6 +83,31 @@ int main(int argc, char** argv) {
     Check(IdentityOf(korean, one) && IdentityOf(deep + u8"/./표.sps", other) && one == other,
           "one identity through another spelling of a long name");
     Check(IdentityOf(german, third) && !(third == one), "two files, two identities");
+
+    // A folder in the \\?\ form, a name joined to it with "/".
+    const std::string prefixed = hostcompat::Utf8(hostcompat::SystemName(deep));
+    Check(IsKind(hostcompat::JoinPath(prefixed, u8"표.sps"), hostcompat::NameKind::File),
+          "a name joined with / to a folder in the \\\\?\\ form");
+
+    // Both separators and a drive alone, as the project mode joins and splits its paths.
+    const struct {
+        const char* folder;
+        const char* joined;  // with "x.sps"
+        const char* folderOf;
+    } paths[] = {
+        {"tree", "tree/x.sps", ""},      {"tree\\", "tree\\x.sps", "tree"},
+        {"tree/", "tree/x.sps", "tree"}, {"C:", "C:x.sps", ""},
+        {"C:\\", "C:\\x.sps", "C:"},     {"a\\b/c", "a\\b/c/x.sps", "a\\b"},
+    };
+    for (const auto& p : paths) {
+        Check(hostcompat::JoinPath(p.folder, "x.sps") == p.joined,
+              std::string("joined to ") + p.folder);
+        Check(hostcompat::FolderOfPath(p.folder) == p.folderOf,
+              std::string("the folder of ") + p.folder);
+    }
+    Check(hostcompat::DrivePrefixLength("c:") == 2 && hostcompat::DrivePrefixLength("1:") == 0,
+          "a drive is a letter and a colon");
+    Check(hostcompat::SlashedPath("C:\\a/b\\c") == "C:/a/b/c", "every separator slashed");
 
     // A long relative name, from the scratch folder.
     SetCurrentDirectoryW(hostcompat::Utf16(args[0]).c_str());

@@ -1,10 +1,17 @@
-// Closed standard streams on POSIX: descriptors 0 to 2.
+// The standard streams on POSIX: descriptors 0 to 2, which a file opened while one is closed
+// would take over.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "standardstreams.h"
+#include "hostcompat/standardstreams.h"
+
+namespace hostcompat {
+
+bool IsTerminal(std::FILE* stream) { return isatty(fileno(stream)) != 0; }
+
+void SetBinaryOutput() {}
 
 void HoldClosedStandardStreams() {
     for (int fd = 0; fd <= 2; ++fd) {
@@ -14,3 +21,5 @@ void HoldClosedStandardStreams() {
         if (held != -1 && held != fd) close(held);
     }
 }
+
+}  // namespace hostcompat
