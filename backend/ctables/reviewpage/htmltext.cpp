@@ -7,13 +7,6 @@ namespace {
 
 const char kReplacement[] = "\xEF\xBF\xBD";
 
-// Length of the well-formed UTF-8 sequence of two or more bytes starting at text[i], or 0 when
-// it is not one (ASCII is handled apart).
-size_t Utf8SequenceLength(std::string_view text, size_t i) {
-    if (static_cast<unsigned char>(text[i]) < 0x80) return 0;
-    return hostcompat::Utf8SequenceLength(text.data() + i, text.size() - i);
-}
-
 }  // namespace
 
 void AppendHtmlText(std::string& out, std::string_view text) {
@@ -22,7 +15,7 @@ void AppendHtmlText(std::string& out, std::string_view text) {
     while (i < text.size()) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
-            const size_t length = Utf8SequenceLength(text, i);
+            const size_t length = hostcompat::Utf8SequenceLength(text.data() + i, text.size() - i);
             if (length == 0) {
                 out += kReplacement;
                 ++i;

@@ -179,13 +179,16 @@ void WriteCode(PageWriter& page, std::string_view code) {
     page << "</pre>";
 }
 
-// A diagnostic's code, linking to its explanation at the foot of the same page; nothing for a
-// text the table does not know. The code joins codes, the page's set.
-void WriteCodeLink(PageWriter& page, std::string_view diagnostic, std::set<std::string>& codes) {
-    const char* code = CodeOfDiagnostic(std::string(diagnostic));
-    if (code == nullptr) return;
+// A code, linking to its explanation at the foot of the same page. The code joins codes, the
+// page's set.
+void WriteCodeAnchor(PageWriter& page, const char* code, std::set<std::string>& codes) {
     codes.insert(code);
     page << "<a class=\"code\" href=\"#code-" << code << "\">" << code << "</a> ";
+}
+
+// A diagnostic's code, as WriteCodeAnchor; nothing for a text the table does not know.
+void WriteCodeLink(PageWriter& page, std::string_view diagnostic, std::set<std::string>& codes) {
+    if (const char* code = CodeOfDiagnostic(std::string(diagnostic))) WriteCodeAnchor(page, code, codes);
 }
 
 // The explanations of the codes a page shows, from the same table as cmdrecast --explain.
@@ -282,8 +285,7 @@ void WriteFileSection(PageWriter& page, const ReviewFile& file, size_t index, st
         if (file.status == "stopped") {
             WriteCodeLink(page, file.error, codes);
         } else {
-            codes.insert(FileErrorCode());
-            page << "<a class=\"code\" href=\"#code-" << FileErrorCode() << "\">" << FileErrorCode() << "</a> ";
+            WriteCodeAnchor(page, FileErrorCode(), codes);
         }
         page.Text(file.error);
         page << "</p>";
