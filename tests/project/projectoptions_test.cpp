@@ -41,7 +41,7 @@ TEST(ProjectOptions, ReadsEveryOptionForm) {
     ASSERT_TRUE(ParseProjectOptions({"/b", "src", "--jobs=3", "-q", "--report", "-", "--output-dir", "out", "--", "-x"}, o, error))
         << error;
     EXPECT_TRUE(o.batch);
-    EXPECT_FALSE(o.check);
+    EXPECT_NE(o.mode, OutputMode::kCheck);
     EXPECT_EQ(o.jobs, 3u);
     EXPECT_TRUE(o.quiet);
     EXPECT_FALSE(o.strict);
@@ -55,7 +55,7 @@ TEST(ProjectOptions, ReadsEveryOptionForm) {
 
     ProjectOptions c;
     ASSERT_TRUE(ParseProjectOptions({"--check", "-j", "2", "--html=page.html", "a", "b"}, c, error)) << error;
-    EXPECT_TRUE(c.check);
+    EXPECT_EQ(c.mode, OutputMode::kCheck);
     EXPECT_FALSE(c.strict);
     EXPECT_EQ(c.htmlPath, "page.html");
     EXPECT_EQ(c.jobs, 2u);

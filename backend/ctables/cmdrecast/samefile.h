@@ -8,7 +8,8 @@
 // True when both paths name one existing file, through whatever links or spellings.
 bool SameFile(const char* a, const char* b);
 
-// One file: its device and inode (on Windows its volume serial number and file index).
+// One file: its device and inode (on Windows its volume serial number and file index), the part
+// of atomicfile::FileIdentity that says which file it is, ordered for sets and maps.
 struct FileIdentity {
     unsigned long long device = 0;
     unsigned long long index = 0;

@@ -176,7 +176,11 @@ bool ArgumentsOverlap(const std::vector<std::string>& paths) {
 }
 
 SyntaxFileSearch::SyntaxFileSearch(const std::vector<std::string>& paths, std::vector<std::string> exclude)
-    : m_exclude(std::move(exclude)) {
+    : SyntaxFileSearch(paths, std::move(exclude), ArgumentsOverlap(paths)) {}
+
+SyntaxFileSearch::SyntaxFileSearch(const std::vector<std::string>& paths, std::vector<std::string> exclude,
+                                   bool overlap)
+    : m_exclude(std::move(exclude)), m_byIdentity(overlap) {
     auto arguments = std::make_unique<Source>();
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const std::string& arg = paths[i];
@@ -195,7 +199,6 @@ SyntaxFileSearch::SyntaxFileSearch(const std::vector<std::string>& paths, std::v
     std::stable_sort(arguments->files.begin(), arguments->files.end(),
                      [](const auto& a, const auto& b) { return a.first.path < b.first.path; });
     m_sources.push_back(std::move(arguments));
-    m_byIdentity = ArgumentsOverlap(paths);
     for (auto& source : m_sources) source->Advance();
 }
 

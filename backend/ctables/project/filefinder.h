@@ -28,6 +28,8 @@ public:
     // to its folder argument matches one is left out, a folder with all it holds. File
     // arguments are always taken.
     explicit SyntaxFileSearch(const std::vector<std::string>& paths, std::vector<std::string> exclude = {});
+    // The same where the caller has ArgumentsOverlap(paths) already: overlap is its answer.
+    SyntaxFileSearch(const std::vector<std::string>& paths, std::vector<std::string> exclude, bool overlap);
     ~SyntaxFileSearch();
     SyntaxFileSearch(const SyntaxFileSearch&) = delete;
     SyntaxFileSearch& operator=(const SyntaxFileSearch&) = delete;

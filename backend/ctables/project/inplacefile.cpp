@@ -52,9 +52,9 @@ bool HoldsOriginal(const std::string& backup, const std::string& original) {
     return !in.bad() && held == original;
 }
 
-}  // namespace
-
-std::string InPlaceRefusal(const std::string& path, bool breakLinks) {
+// InPlaceRefusal; where it refuses nothing, the file's identity is in now (error: 0, or the
+// errno), so that a rewrite need not take it again.
+std::string Refusal(const std::string& path, bool breakLinks, atomicfile::FileIdentity& now, int& error) {
     std::error_code ec;
     const fs::path file = hostcompat::SystemPath(path);
     const fs::file_status link = fs::symlink_status(file, ec);
@@ -65,20 +65,29 @@ std::string InPlaceRefusal(const std::string& path, bool breakLinks) {
     const std::string folder = LinkedFolder(file);
     if (!folder.empty()) return kLinkedFolder + folder + kNotRewrittenInPlace;
     // The new file would take this name only: the other names would keep the old content.
-    atomicfile::FileIdentity now;
-    if (atomicfile::IdentityOf(path, now) == 0 && now.links > 1 && !breakLinks)
+    error = atomicfile::IdentityOf(path, now);
+    if (error == 0 && now.links > 1 && !breakLinks)
         return kHasLinks + std::to_string(now.links) + kHardLinks;
     return std::string();
 }
 
+}  // namespace
+
+std::string InPlaceRefusal(const std::string& path, bool breakLinks) {
+    atomicfile::FileIdentity now;
+    int error = 0;
+    return Refusal(path, breakLinks, now, error);
+}
+
 std::string RewriteInPlace(const std::string& path, const atomicfile::FileIdentity& read, const std::string& original,
                            const std::string& bytes, const InPlaceRules& rules) {
-    std::string refusal = InPlaceRefusal(path, rules.breakLinks);
+    atomicfile::FileIdentity now;
+    int identityError = 0;
+    std::string refusal = Refusal(path, rules.breakLinks, now, identityError);
     if (!refusal.empty()) return refusal;
+    if (identityError != 0 || !now.SameVersion(read)) return kChanged;
     std::error_code ec;
     const fs::path file = hostcompat::SystemPath(path);
-    atomicfile::FileIdentity now;
-    if (atomicfile::IdentityOf(path, now) != 0 || !now.SameVersion(read)) return kChanged;
 
     bool backupMade = false;
     const std::string backup = path + rules.backupSuffix;

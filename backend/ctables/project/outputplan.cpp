@@ -125,6 +125,10 @@ std::string OutputOverInput(const std::vector<std::string>& paths, const std::st
     FileIdentity folder;
     const bool haveFolder = !pageFolder.empty() && IdentityOf(pageFolder, folder);
     if (files.empty() && !haveFolder) return std::string();
+    // Files come in path order, so most share the folder of the one before: its identity is
+    // taken once.
+    std::string lastAbove;
+    bool lastAboveIsFolder = false;
     SyntaxFileSearch search(paths);
     for (FoundFile found; search.Next(found);) {
         FileIdentity identity;
@@ -133,11 +137,15 @@ std::string OutputOverInput(const std::vector<std::string>& paths, const std::st
             if (file.identity == identity)
                 return std::string(file.option) + " " + file.path + " would overwrite the input " +
                        found.path;
+        if (!haveFolder) continue;
         const fs::path above = hostcompat::SystemPath(found.path).parent_path();
-        FileIdentity parent;
-        if (haveFolder &&
-            IdentityOf(above.empty() ? std::string(".") : hostcompat::NameOf(above), parent) &&
-            parent == folder)
+        const std::string aboveName = above.empty() ? std::string(".") : hostcompat::NameOf(above);
+        if (aboveName != lastAbove) {
+            FileIdentity parent;
+            lastAbove = aboveName;
+            lastAboveIsFolder = IdentityOf(aboveName, parent) && parent == folder;
+        }
+        if (lastAboveIsFolder)
             return "--html " + htmlPath + " would write its pages into " + pageFolder +
                    ", which holds the input " + found.path;
     }

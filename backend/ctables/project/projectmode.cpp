@@ -98,7 +98,7 @@ int RunProject(int argc, char** argv) {
     // rewritten.
     if ((outputDir.empty() || OutputsPlannableOneByOne(plan.paths, outputDir)) &&
         !ArgumentsOverlap(plan.paths))
-        search = std::make_unique<SyntaxFileSearch>(plan.paths, plan.exclude);
+        search = std::make_unique<SyntaxFileSearch>(plan.paths, plan.exclude, false);
     else
         held = PlanOutputs(FindSyntaxFiles(plan.paths, plan.exclude), outputDir);
     overInput = OutputOverInput(held);

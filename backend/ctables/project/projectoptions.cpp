@@ -35,8 +35,6 @@ bool Apply(OptionId id, const std::string& text, ProjectOptions& options, std::s
         options.keepLayout = true;
         return true;
     case OptionId::kCheck:
-        options.check = true;
-        return true;
     case OptionId::kDiff:
     case OptionId::kInPlace:
         return true;  // the output mode is settled once every option is read
@@ -182,13 +180,14 @@ bool ParseProjectOptions(const std::vector<std::string>& args, ProjectOptions& o
     }
     const bool diff = wasGiven(Option(OptionId::kDiff));
     const bool inPlace = wasGiven(Option(OptionId::kInPlace));
+    const bool check = wasGiven(Option(OptionId::kCheck));
     if (diff && options.reportPath == "-") {
         error = "--diff and --report - both write to standard output";
         return false;
     }
     options.mode = diff ? OutputMode::kDiff
                  : inPlace ? OutputMode::kInPlace
-                 : options.check ? OutputMode::kCheck
+                 : check ? OutputMode::kCheck
                  : OutputMode::kConvert;
     if (diff || inPlace) options.keepLayout = true;
     if (options.paths.empty()) {

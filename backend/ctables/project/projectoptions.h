@@ -17,7 +17,6 @@ enum class ColourChoice { kAuto, kAlways, kNever };
 struct ProjectOptions {
     bool batch = false;
     OutputMode mode = OutputMode::kConvert;
-    bool check = false;          // convert in memory only (mode kCheck)
     bool keepLayout = false;     // given, or implied by --diff and --in-place
     std::string backupSuffix;    // --in-place: keep the original as NAME+SUFFIX first
     bool breakLinks = false;     // --in-place: also rewrite a file with other hard links
