@@ -90,13 +90,6 @@ std::string LastLine(const char* data, std::size_t size) {
     return std::string(data + start, size - start);
 }
 
-// A line as a note compares: without the blanks and the terminating period after it.
-std::string NoteForm(std::string line) {
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.pop_back();
-    if (!line.empty() && line.back() == '.') line.pop_back();
-    return line;
-}
-
 // False where --only leaves this kind of command as it stands.
 bool Converts(const ConvertOptions& options, bool tables) {
     return tables ? options.convertTables : options.convertIgraph;
@@ -139,7 +132,8 @@ void KeepWithNote(OutputPolicy& policy, const std::string& text, const std::stri
                                         : OutcomeOf(tables, text, startLine);
     outcome.problemLine = std::max<long>(problemLine, outcome.firstLine);
     outcome.keptAsItStands = true;
-    const bool noted = noteInText || NoteForm(place.previousLine) == NoteForm(comment.substr(0, comment.size() - 1));
+    const bool noted = noteInText || ComparedLine(place.previousLine) ==
+                                          ComparedLine(std::string_view(comment).substr(0, comment.size() - 1));
     if (noted) comment.clear();
     policy.NotedCommand(comment, text, trailing, CommandKind::kOrdinary, place.withoutTerminator, input);
     outcome.diagnostics.push_back(note);
