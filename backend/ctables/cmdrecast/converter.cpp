@@ -233,9 +233,6 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
     Record(record, std::move(outcome), options);
 }
 
-// Where the reason a TABLES command was not converted stands in its frame: the original parsed
-// again, each of its lines one line of the frame behind the comment's characters. Only the
-// position is taken; the frame's own texts stay its diagnostics.
 // Feeds the lines of a command of a macro body to frames, each comment line of a frame unwrapped
 // to its ordinary form. True as for EarlierFrames::See.
 bool SeeBodyFrame(EarlierFrames& frames, const std::string& text, long startLine, CommandOutcome& outcome) {
@@ -259,6 +256,9 @@ bool SeeBodyFrame(EarlierFrames& frames, const std::string& text, long startLine
     return closed;
 }
 
+// Where the reason a TABLES command was not converted stands in its frame: the original parsed
+// again, each of its lines one line of the frame behind the comment's characters. Only the
+// position is taken; the frame's own texts stay its diagnostics.
 void LocateLeftProblem(CommandOutcome& outcome, int commentColumn, bool batch) {
     if (outcome.kind != ConvertedKind::kTables) return;
     try {
