@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "atomicfile/atomicfile.h"
@@ -79,15 +80,15 @@ struct MacroPlace {
     std::size_t bodyOffset = 0;
     MacroArguments* arguments = nullptr;
     // The last line of the input before the command, for a note an earlier run left there.
-    std::string previousLine;
+    std::string_view previousLine;
 };
 
 // The last line of bytes, without its line end.
-std::string LastLine(const char* data, std::size_t size) {
+std::string_view LastLine(const char* data, std::size_t size) {
     while (size > 0 && (data[size - 1] == '\n' || data[size - 1] == '\r')) --size;
     std::size_t start = size;
     while (start > 0 && data[start - 1] != '\n') --start;
-    return std::string(data + start, size - start);
+    return std::string_view(data + start, size - start);
 }
 
 // False where --only leaves this kind of command as it stands.
@@ -288,7 +289,9 @@ ConversionRecord Convert(std::istream& input, std::ostream& output, BlankLineFil
         options.keepLayout ? MakeLayoutPolicy(output) : MakeClassicPolicy(output, filter);
     bool firstCommand = true;
     MacroArguments arguments;  // of the macro definition being read
-    std::string previousLine;
+    // The last input line so far, and the one before the current command: two buffers kept
+    // for the whole run, so that no command needs an allocation for them.
+    std::string previousLine, lineBefore;
     EarlierFrames frames;
     // A frame's lines are followed command by command: no run of plain commands is taken then.
     CommandOutcome left;
@@ -297,7 +300,7 @@ ConversionRecord Convert(std::istream& input, std::ostream& output, BlankLineFil
             InputBytes before;
             if (raw) before.before = stream.TakeRaw(CommandStream::RawUpTo::kAll);
             policy->PlainRun(run, before);
-            previousLine = LastLine(run.data, run.size);
+            previousLine.assign(LastLine(run.data, run.size));
             firstCommand = false;
         }
         int startLine = 0;
@@ -318,15 +321,16 @@ ConversionRecord Convert(std::istream& input, std::ostream& output, BlankLineFil
             const bool marked = firstCommand && StartsWithByteOrderMark(text);
             if (stream.IsVerbatimBlock()) {
                 policy->VerbatimBlock(text, bytes);
-                previousLine = LastLine(text.data(), text.size());
+                previousLine.assign(LastLine(text.data(), text.size()));
             } else {
                 MacroPlace place;
                 place.part = stream.GetMacroPart();
                 place.withoutTerminator = stream.EndsWithoutTerminator();
                 place.bodyOffset = stream.GetMacroBodyOffset();
                 place.arguments = &arguments;
-                place.previousLine.swap(previousLine);
-                previousLine = LastLine(text.data(), text.size());
+                lineBefore.swap(previousLine);
+                place.previousLine = lineBefore;
+                previousLine.assign(LastLine(text.data(), text.size()));
                 if (marked) {
                     // The mark goes to the front of the output, not into the command.
                     policy->ByteOrderMark(text.substr(0, 3));
