@@ -119,8 +119,7 @@ CommandOutcome OutcomeOf(bool tables, const std::string& text, int startLine) {
 void KeepWithNote(OutputPolicy& policy, const std::string& text, const std::string& trailing, int startLine,
                   int problemLine, bool tables, const std::string& construct, const MacroPlace& place,
                   const InputBytes& input, const ConvertOptions& options, ConversionRecord& record) {
-    std::string note = FillPlaceholder(msg::kMacroCommandKept, tables ? "TABLES" : "IGRAPH");
-    note = FillPlaceholder(note.c_str(), construct);
+    const std::string note = FillPlaceholders(msg::kMacroCommandKept, {tables ? "TABLES" : "IGRAPH", construct});
     // In a body the note expands to nothing; in front of a DEFINE line it is a comment command.
     std::ostringstream line;
     WriteErrorLine(line, note);
