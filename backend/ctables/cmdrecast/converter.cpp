@@ -339,6 +339,8 @@ ConversionRecord Convert(std::istream& input, std::ostream& output, BlankLineFil
                     ConvertCommand(*policy, text, trailing, startLine, place, bytes, options, record);
                 }
             }
+            // Elsewhere the command is seen whole, by a call of its own for each form: one
+            // expression choosing between text and text.substr(3) would copy every command.
             if (stream.GetMacroPart() == CommandStream::MacroPart::kBody) {
                 // A frame in a body stands in /* */ comments, a column further in.
                 if (SeeBodyFrame(frames, text, startLine, left)) {
@@ -346,7 +348,7 @@ ConversionRecord Convert(std::istream& input, std::ostream& output, BlankLineFil
                     LocateLeftProblem(left, frames.CommentColumn() + MacroBodyCommentIndent(), options.batch);
                     Record(record, std::move(left), options);
                 }
-            } else if (frames.See(marked ? text.substr(3) : text, startLine, left)) {
+            } else if (marked ? frames.See(text.substr(3), startLine, left) : frames.See(text, startLine, left)) {
                 LocateLeftProblem(left, frames.CommentColumn(), options.batch);
                 Record(record, std::move(left), options);
             }
