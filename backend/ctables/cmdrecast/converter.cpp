@@ -242,13 +242,13 @@ bool SeeBodyFrame(EarlierFrames& frames, const std::string& text, long startLine
     for (std::size_t start = 0; start < text.size(); ++fileLine) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(start, end - start);
+        const std::string_view line = std::string_view(text).substr(start, end - start);
         // Only comment lines can belong to a frame; the command after them ends it. Comment lines
         // join the command after them in a body, so a frame may open on any of them.
         const bool comment = UnwrapMacroBodyComment(line, unwrapped);
         if (!comment) {
             if (!frames.InFrame()) break;
-            unwrapped = line;
+            unwrapped.assign(line);
         }
         closed = frames.SeeLine(unwrapped.data(), unwrapped.size(), fileLine, comment, outcome) || closed;
         start = end + 1;
