@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "atomicfile/atomicfile.h"
@@ -79,22 +80,15 @@ struct MacroPlace {
     std::size_t bodyOffset = 0;
     MacroArguments* arguments = nullptr;
     // The last line of the input before the command, for a note an earlier run left there.
-    std::string previousLine;
+    std::string_view previousLine;
 };
 
 // The last line of bytes, without its line end.
-std::string LastLine(const char* data, std::size_t size) {
+std::string_view LastLine(const char* data, std::size_t size) {
     while (size > 0 && (data[size - 1] == '\n' || data[size - 1] == '\r')) --size;
     std::size_t start = size;
     while (start > 0 && data[start - 1] != '\n') --start;
-    return std::string(data + start, size - start);
-}
-
-// A line as a note compares: without the blanks and the terminating period after it.
-std::string NoteForm(std::string line) {
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.pop_back();
-    if (!line.empty() && line.back() == '.') line.pop_back();
-    return line;
+    return std::string_view(data + start, size - start);
 }
 
 // False where --only leaves this kind of command as it stands.
@@ -125,8 +119,7 @@ CommandOutcome OutcomeOf(bool tables, const std::string& text, int startLine) {
 void KeepWithNote(OutputPolicy& policy, const std::string& text, const std::string& trailing, int startLine,
                   int problemLine, bool tables, const std::string& construct, const MacroPlace& place,
                   const InputBytes& input, const ConvertOptions& options, ConversionRecord& record) {
-    std::string note = FillPlaceholder(msg::kMacroCommandKept, tables ? "TABLES" : "IGRAPH");
-    note = FillPlaceholder(note.c_str(), construct);
+    const std::string note = FillPlaceholders(msg::kMacroCommandKept, {tables ? "TABLES" : "IGRAPH", construct});
     // In a body the note expands to nothing; in front of a DEFINE line it is a comment command.
     std::ostringstream line;
     WriteErrorLine(line, note);
@@ -139,7 +132,8 @@ void KeepWithNote(OutputPolicy& policy, const std::string& text, const std::stri
                                         : OutcomeOf(tables, text, startLine);
     outcome.problemLine = std::max<long>(problemLine, outcome.firstLine);
     outcome.keptAsItStands = true;
-    const bool noted = noteInText || NoteForm(place.previousLine) == NoteForm(comment.substr(0, comment.size() - 1));
+    const bool noted = noteInText || ComparedLine(place.previousLine) ==
+                                          ComparedLine(std::string_view(comment).substr(0, comment.size() - 1));
     if (noted) comment.clear();
     policy.NotedCommand(comment, text, trailing, CommandKind::kOrdinary, place.withoutTerminator, input);
     outcome.diagnostics.push_back(note);
@@ -239,9 +233,6 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
     Record(record, std::move(outcome), options);
 }
 
-// Where the reason a TABLES command was not converted stands in its frame: the original parsed
-// again, each of its lines one line of the frame behind the comment's characters. Only the
-// position is taken; the frame's own texts stay its diagnostics.
 // Feeds the lines of a command of a macro body to frames, each comment line of a frame unwrapped
 // to its ordinary form. True as for EarlierFrames::See.
 bool SeeBodyFrame(EarlierFrames& frames, const std::string& text, long startLine, CommandOutcome& outcome) {
@@ -251,13 +242,13 @@ bool SeeBodyFrame(EarlierFrames& frames, const std::string& text, long startLine
     for (std::size_t start = 0; start < text.size(); ++fileLine) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(start, end - start);
+        const std::string_view line = std::string_view(text).substr(start, end - start);
         // Only comment lines can belong to a frame; the command after them ends it. Comment lines
         // join the command after them in a body, so a frame may open on any of them.
         const bool comment = UnwrapMacroBodyComment(line, unwrapped);
         if (!comment) {
             if (!frames.InFrame()) break;
-            unwrapped = line;
+            unwrapped.assign(line);
         }
         closed = frames.SeeLine(unwrapped.data(), unwrapped.size(), fileLine, comment, outcome) || closed;
         start = end + 1;
@@ -265,6 +256,9 @@ bool SeeBodyFrame(EarlierFrames& frames, const std::string& text, long startLine
     return closed;
 }
 
+// Where the reason a TABLES command was not converted stands in its frame: the original parsed
+// again, each of its lines one line of the frame behind the comment's characters. Only the
+// position is taken; the frame's own texts stay its diagnostics.
 void LocateLeftProblem(CommandOutcome& outcome, int commentColumn, bool batch) {
     if (outcome.kind != ConvertedKind::kTables) return;
     try {
@@ -294,7 +288,9 @@ ConversionRecord Convert(std::istream& input, std::ostream& output, BlankLineFil
         options.keepLayout ? MakeLayoutPolicy(output) : MakeClassicPolicy(output, filter);
     bool firstCommand = true;
     MacroArguments arguments;  // of the macro definition being read
-    std::string previousLine;
+    // The last input line so far, and the one before the current command: two buffers kept
+    // for the whole run, so that no command needs an allocation for them.
+    std::string previousLine, lineBefore;
     EarlierFrames frames;
     // A frame's lines are followed command by command: no run of plain commands is taken then.
     CommandOutcome left;
@@ -303,7 +299,7 @@ ConversionRecord Convert(std::istream& input, std::ostream& output, BlankLineFil
             InputBytes before;
             if (raw) before.before = stream.TakeRaw(CommandStream::RawUpTo::kAll);
             policy->PlainRun(run, before);
-            previousLine = LastLine(run.data, run.size);
+            previousLine.assign(LastLine(run.data, run.size));
             firstCommand = false;
         }
         int startLine = 0;
@@ -324,15 +320,16 @@ ConversionRecord Convert(std::istream& input, std::ostream& output, BlankLineFil
             const bool marked = firstCommand && StartsWithByteOrderMark(text);
             if (stream.IsVerbatimBlock()) {
                 policy->VerbatimBlock(text, bytes);
-                previousLine = LastLine(text.data(), text.size());
+                previousLine.assign(LastLine(text.data(), text.size()));
             } else {
                 MacroPlace place;
                 place.part = stream.GetMacroPart();
                 place.withoutTerminator = stream.EndsWithoutTerminator();
                 place.bodyOffset = stream.GetMacroBodyOffset();
                 place.arguments = &arguments;
-                place.previousLine.swap(previousLine);
-                previousLine = LastLine(text.data(), text.size());
+                lineBefore.swap(previousLine);
+                place.previousLine = lineBefore;
+                previousLine.assign(LastLine(text.data(), text.size()));
                 if (marked) {
                     // The mark goes to the front of the output, not into the command.
                     policy->ByteOrderMark(text.substr(0, 3));
@@ -342,6 +339,8 @@ ConversionRecord Convert(std::istream& input, std::ostream& output, BlankLineFil
                     ConvertCommand(*policy, text, trailing, startLine, place, bytes, options, record);
                 }
             }
+            // Elsewhere the command is seen whole, by a call of its own for each form: one
+            // expression choosing between text and text.substr(3) would copy every command.
             if (stream.GetMacroPart() == CommandStream::MacroPart::kBody) {
                 // A frame in a body stands in /* */ comments, a column further in.
                 if (SeeBodyFrame(frames, text, startLine, left)) {
@@ -349,7 +348,7 @@ ConversionRecord Convert(std::istream& input, std::ostream& output, BlankLineFil
                     LocateLeftProblem(left, frames.CommentColumn() + MacroBodyCommentIndent(), options.batch);
                     Record(record, std::move(left), options);
                 }
-            } else if (frames.See(marked ? text.substr(3) : text, startLine, left)) {
+            } else if (marked ? frames.See(text.substr(3), startLine, left) : frames.See(text, startLine, left)) {
                 LocateLeftProblem(left, frames.CommentColumn(), options.batch);
                 Record(record, std::move(left), options);
             }

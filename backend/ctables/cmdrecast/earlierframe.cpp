@@ -14,19 +14,12 @@ enum class Framing { kNone, kBeginTables, kBeginIgraph, kEndOriginal, kBeginRepl
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-// The line without trailing blanks and the one period that ends a command.
-std::string_view Trimmed(std::string_view line) {
-    while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
-    if (!line.empty() && line.back() == '.') line.remove_suffix(1);
-    return line;
-}
-
 bool Is(std::string_view line, const char* framing) {
-    return line == Trimmed(std::string_view(framing));
+    return line == ComparedLine(std::string_view(framing));
 }
 
 Framing FramingOf(std::string_view line, ConvertedKind kind) {
-    line = Trimmed(line);
+    line = ComparedLine(line);
     if (Is(line, msg::kBeginTablesComment)) return Framing::kBeginTables;
     if (Is(line, msg::kBeginIgraphComment)) return Framing::kBeginIgraph;
     const bool tables = kind == ConvertedKind::kTables;
@@ -54,6 +47,12 @@ std::string DiagnosticText(std::string_view line, std::size_t star) {
 }
 
 }  // namespace
+
+std::string_view ComparedLine(std::string_view line) {
+    while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+    if (!line.empty() && line.back() == '.') line.remove_suffix(1);
+    return line;
+}
 
 bool OpensEarlierFrame(const char* text) {
     for (const char* framing : {msg::kBeginTablesComment, msg::kBeginIgraphComment}) {
@@ -92,7 +91,7 @@ bool EarlierFrames::SeeLine(const char* data, std::size_t size, long fileLine, b
         if (framing == Framing::kEndOriginal) {
             // The last line, the comment's own " *.", is not the command's.
             const std::size_t last = m_outcome.original.rfind('\n');
-            if (last == std::string::npos || Trimmed(std::string_view(m_outcome.original).substr(last + 1)) != "") {
+            if (last == std::string::npos || ComparedLine(std::string_view(m_outcome.original).substr(last + 1)) != "") {
                 m_state = State::kOutside;
             } else {
                 m_outcome.original.erase(last);

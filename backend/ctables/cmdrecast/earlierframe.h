@@ -6,8 +6,13 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "conversionrecord.h"
+
+// A framing or note line as it compares: without its trailing blanks and the one period that
+// ends a command.
+std::string_view ComparedLine(std::string_view line);
 
 // True when the bytes at text, a command's first word, open a frame: the framing line in front of
 // a commented-out TABLES or IGRAPH command. (Such a command is never copied in a run of plain

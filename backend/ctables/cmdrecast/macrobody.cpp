@@ -116,16 +116,15 @@ std::string MacroBodyComment(const std::string& line) {
     return msg::kMacroCommentOpen + text + msg::kMacroCommentClose;
 }
 
-bool UnwrapMacroBodyComment(const std::string& comment, std::string& line) {
-    const std::string open = msg::kMacroCommentOpen, close = msg::kMacroCommentClose;
-    std::string text = comment;
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    if (text.size() < open.size() + close.size() || text.compare(0, open.size(), open) != 0 ||
-        text.compare(text.size() - close.size(), close.size(), close) != 0)
+bool UnwrapMacroBodyComment(std::string_view comment, std::string& line) {
+    const std::string_view open = msg::kMacroCommentOpen, close = msg::kMacroCommentClose;
+    if (!comment.empty() && comment.back() == '\r') comment.remove_suffix(1);
+    // Looked at in place: most lines of a body are not such comments.
+    if (comment.size() < open.size() + close.size() || comment.substr(0, open.size()) != open ||
+        comment.substr(comment.size() - close.size()) != close)
         return false;
-    text = text.substr(open.size(), text.size() - open.size() - close.size());
-    for (std::size_t at = text.find("* /"); at != std::string::npos; at = text.find("* /", at + 1)) text.erase(at + 1, 1);
-    line = std::move(text);
+    line.assign(comment.substr(open.size(), comment.size() - open.size() - close.size()));
+    for (std::size_t at = line.find("* /"); at != std::string::npos; at = line.find("* /", at + 1)) line.erase(at + 1, 1);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kovatokensequence.h"
@@ -34,7 +35,7 @@ std::string EachVariableOf(const std::string& macroWord);
 // expands to nothing wherever it stands (a "*/" in the line loses its meaning as "* /").
 std::string MacroBodyComment(const std::string& line);
 // The line a MacroBodyComment line holds, into line; false (line untouched) for any other line.
-bool UnwrapMacroBodyComment(const std::string& comment, std::string& line);
+bool UnwrapMacroBodyComment(std::string_view comment, std::string& line);
 // How many characters MacroBodyComment puts in front of a line.
 int MacroBodyCommentIndent();
 

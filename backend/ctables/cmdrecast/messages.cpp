@@ -182,12 +182,19 @@ bool Fills(const char* format, const std::string& text) {
 
 std::string DiagnosticAsRecorded(std::string written) {
     if (written.empty() || written.back() != '.') return written;
-    std::vector<const char*> own = {msg::kTablesHeadline, kTokenizeHeadline, msg::kObsoleteSubcommand,
-                                    msg::kUnknownSubcommand, msg::kObsoleteFormat, msg::kTotalAsCaseCount};
-    own.insert(own.end(), std::begin(kTablesDetails), std::end(kTablesDetails));
-    own.insert(own.end(), std::begin(kTokenizeDetails), std::end(kTokenizeDetails));
+    // The messages of a frame that end in a period of their own, gathered once.
+    static const std::vector<const char*> own = [] {
+        std::vector<const char*> all = {msg::kTablesHeadline,    kTokenizeHeadline,      msg::kObsoleteSubcommand,
+                                        msg::kUnknownSubcommand, msg::kObsoleteFormat, msg::kTotalAsCaseCount};
+        all.insert(all.end(), std::begin(kTablesDetails), std::end(kTablesDetails));
+        all.insert(all.end(), std::begin(kTokenizeDetails), std::end(kTokenizeDetails));
+        std::vector<const char*> withPeriod;
+        for (const char* format : all)
+            if (format[std::strlen(format) - 1] == '.') withPeriod.push_back(format);
+        return withPeriod;
+    }();
     for (const char* format : own)
-        if (format[std::strlen(format) - 1] == '.' && Fills(format, written)) return written;
+        if (Fills(format, written)) return written;
     written.pop_back();
     return written;
 }

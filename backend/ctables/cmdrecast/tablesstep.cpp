@@ -2,8 +2,6 @@
 // CTABLES frame with the warnings and the text or with the reason for the failure.
 #include "tablesstep.h"
 
-#include <algorithm>
-
 #include "ctablesgenerator.h"
 #include "diagnosticcolumn.h"
 #include "messages.h"
@@ -11,11 +9,6 @@
 #include "tableskeywords.h"
 #include "tablesparse.h"
 #include "tbtrtablescommand.h"
-
-namespace {
-
-
-}  // namespace
 
 void HandleTablesCommand(std::ostream& output, std::unique_ptr<KOVATokenSequence> sequence,
                          const std::string& source, long lineOffset, CommandOutcome& outcome) {
