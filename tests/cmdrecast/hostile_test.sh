@@ -42,10 +42,12 @@ fi
 if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
     as_user() { setpriv --reuid=65534 --regid=65534 --clear-groups bash -c "$1"; }
     chmod 777 "$work"
+    # The build folder may be one the ordinary user cannot reach: the same program, from here.
+    cp "$program" "$work/cmdrecast-user"
     for limit in 3 1; do
         tree "limited$limit"
         chmod -R a+rwX "limited$limit"
-        as_user "ulimit -u $limit; exec env '$nolsan' '$program' --in-place -j 8 --report limited$limit.json limited$limit" \
+        as_user "ulimit -u $limit; exec env '$nolsan' '$work/cmdrecast-user' --in-place -j 8 --report limited$limit.json limited$limit" \
             >"limited$limit.out" 2>"limited$limit.err"
         status=$?
         [ $status = 0 ] || say "limited to $limit processes: status $status: $(head -3 "limited$limit.err")"

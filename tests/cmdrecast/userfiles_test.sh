@@ -22,6 +22,9 @@ cleanup() {
 }
 trap cleanup EXIT
 chmod 755 "$work"
+# The build folder may be one the ordinary user cannot reach (a clone in a private folder): the
+# same program is run from here.
+cp "$program" "$work/cmdrecast" && program=$work/cmdrecast
 cd "$work" || exit 1
 fail=0
 say() { echo "--- $*"; fail=1; }
