@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "commandstream.h"
+#include "converter.h"
 
 namespace {
 
@@ -62,6 +64,26 @@ TEST(MacroBody, FramesAsCommentsThatExpandToNothing) {
     EXPECT_EQ(InMacroBodyForm(failed, ""),
               "/* COMMENT -- Begin GGRAPH command. */\n/* *IGRAPH syntax is not valid. */\n"
               "/* COMMENT -- End GGRAPH command. */\n");
+}
+
+// A title whose command goes on with a line of blanks (under batch rules a line that begins
+// with a blank continues the command): the frame in the body holds the replacement as written.
+TEST(MacroBody, ACommandEndingInALineOfBlanks) {
+    const char* texts[] = {
+        "DEFINE !m ()\nTABLES /TABLE=a /TITLE 'x'\n \n!ENDDEFINE.\n",
+        "\nDEFINE\nTAB/TAB=!/TIT''\n ",
+    };
+    for (const char* text : texts) {
+        std::istringstream input(text);
+        std::ostringstream output;
+        ConvertOptions options;
+        options.batch = true;
+        const ConversionRecord record = ConvertSyntax(input, output, options);
+        ASSERT_EQ(record.commands.size(), 1u) << text;
+        ASSERT_TRUE(record.commands[0].converted) << text;
+        EXPECT_NE(output.str().find(record.commands[0].replacement + "\n/* COMMENT -- End CTABLES"), std::string::npos)
+            << output.str();
+    }
 }
 
 }  // namespace

@@ -37,6 +37,32 @@ TEST(OutputLines, WriteCommandTextPutsBackThePeriod) {
     EXPECT_EQ(out.str(), "*****Invalid TABLES command syntax.\n*****ends in a period.\n");
 }
 
+// The replacement a record keeps is what the file holds: the written command through the
+// filter, without its last line end. A last line of blanks takes the period and stays.
+TEST(OutputLines, AsWrittenInFrameIsWhatTheFileHolds) {
+    const std::string texts[] = {
+        "CTABLES\n  /TABLE a[C]\n",
+        "CTABLES\n  /TITLES TITLE='x'\n ",
+        "CTABLES\n  /TITLES TITLE=''\n \n",
+        "CTABLES\n\n   \n  /TABLE a[C].\n",
+        "CTABLES\n  /TABLE a[C]\n\t\n",
+        "\n",
+    };
+    for (const std::string& text : texts) {
+        std::string bytes;
+        {
+            BlankLineFilter filter(&bytes);
+            std::ostream out(&filter);
+            WriteCommandText(out, text, 0);
+            out.flush();
+            EXPECT_TRUE(filter.Finish());
+        }
+        ASSERT_FALSE(bytes.empty()) << text;
+        bytes.pop_back();
+        EXPECT_EQ(AsWrittenInFrame(text), bytes) << text;
+    }
+}
+
 TEST(OutputLines, CommentOutCommandMakesEveryLineAComment) {
     std::ostringstream out;
     WriteCommandText(out, CommentOutCommand("TABLES x BY y\n  /MISSING=INCLUDE\n"), 1);

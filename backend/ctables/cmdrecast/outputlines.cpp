@@ -11,7 +11,8 @@ void WriteCommandText(std::ostream& output, const std::string& text, int indent,
     const bool period = length == 0 || text[length - 1] != '.';
     if (trailing.empty()) {
         // One write for the ending of most commands.
-        output.write(".\n" + (period ? 0 : 1), period ? 2 : 1);
+        static const char ending[] = ".\n";
+        output.write(period ? ending : ending + 1, period ? 2 : 1);
         return;
     }
     if (period) output.put('.');
@@ -40,18 +41,24 @@ std::string WithTrailingText(const std::string& text, const std::string& trailin
 }
 
 std::string AsWrittenInFrame(const std::string& text) {
+    // The period goes where WriteCommandText puts it, after the last line even when that holds
+    // only spaces, and only then are the blank lines left out.
+    std::size_t length = text.size();
+    if (length > 0 && text[length - 1] == '\n') --length;
+    const bool period = length == 0 || text[length - 1] != '.';
     std::string out;
-    out.reserve(text.size() + 1);
-    for (std::size_t start = 0; start < text.size();) {
+    out.reserve(length + 1);
+    for (std::size_t start = 0; start <= length;) {
         std::size_t nl = text.find('\n', start);
-        if (nl == std::string::npos) nl = text.size();
-        if (text.find_first_not_of(" \t\r", start) < nl) {
+        if (nl == std::string::npos || nl > length) nl = length;
+        const bool last = nl == length;
+        if (text.find_first_not_of(" \t\r", start) < nl || (last && period)) {
             if (!out.empty()) out.push_back('\n');
             out.append(text, start, nl - start);
         }
         start = nl + 1;
     }
-    if (out.empty() || out.back() != '.') out.push_back('.');
+    if (period) out.push_back('.');
     return out;
 }
 
