@@ -181,7 +181,7 @@ TEST(CommandStream, LinesAcrossReadBlocks) {
 
 TEST(LineScan, MacroEndAndOpenComments) {
     struct Case {
-        const char* text;
+        std::string text;
         bool endDefine, openComment;
     } cases[] = {
         {"!ENDDEFINE\n", true, false},
@@ -194,6 +194,11 @@ TEST(LineScan, MacroEndAndOpenComments) {
         {"/* a */ x /**/\n", false, false},
         {"TITLE '/* no comment'\n", false, false},
         {"x /* one\nFREQ y\n", false, false},
+        // A carriage return alone ends a line, as the tokenizer reads it; a NUL byte ends nothing.
+        {"FREQ x /* one\rFREQ y\n", false, false},
+        {"FREQ x /* one\ry /* two\n", false, true},
+        {std::string("FREQ x /* a\0b */\n", 17), false, false},
+        {std::string("FREQ x /* a\0b\n", 14), false, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(HoldsEndDefine(c.text), c.endDefine) << c.text;

@@ -236,9 +236,14 @@ bool EndsInOpenBlockComment(const std::string& text) {
          at = text.find('/', at + 1))
         opens = text[at + 1] == '*';
     if (!opens) return false;
-    std::size_t start = end == 0 ? 0 : text.rfind('\n', end - 1);
+    // The last line as the tokenizer sees it: a carriage return alone ends a line too.
+    std::size_t last = end;
+    if (last > 0 && text[last - 1] == '\r') --last;
+    std::size_t start = last == 0 ? std::string::npos : text.find_last_of("\r\n", last - 1);
     start = start == std::string::npos ? 0 : start + 1;
-    const std::string line = text.substr(start, end - start);
+    std::string line = text.substr(start, end - start);
+    // A NUL byte would end the walk early, and every later run would close the comment again.
+    std::replace(line.begin(), line.end(), '\0', ' ');
     LexCursor cur(line.c_str());
     while (cur.Code() != 0 && !IsLineEnd(cur.Code())) {
         int c = cur.Code();
