@@ -99,6 +99,30 @@ TEST(SecondRun, ReportsWhatTheFirstLeftNotConverted) {
     EXPECT_GT(left, 0) << "no case leaves a command not converted";
 }
 
+// The comment lines of a macro body join the command after them, so the frames of several
+// commands of one body reach the converter as one command: each is found.
+TEST(SecondRun, FindsEveryFrameOfAMacroBody) {
+    struct Case {
+        const char* input;
+        int failed;
+    } cases[] = {
+        {"DEFINE !t ()\nTABLES /TABLE a BY.\nTABLES /TABLE b BY.\n!ENDDEFINE.\n", 2},
+        {"DEFINE !t ()\nTABLES /TABLE a BY.\nTABLES /TABLE a BY b.\nTABLES /TABLE b BY.\n!ENDDEFINE.\n", 2},
+        {"DEFINE !t ()\nTABLES /TABLE a BY.\nFREQ a.\nTABLES /TABLE b BY.\nTABLES /TABLE c BY.\n!ENDDEFINE.\n", 3},
+    };
+    for (const Case& c : cases) {
+        for (bool batch : {false, true}) {
+            for (bool keepLayout : {false, true}) {
+                ConversionRecord record;
+                Convert(Convert(c.input, batch, keepLayout), batch, keepLayout, &record);
+                int found = 0;
+                for (const CommandOutcome& command : record.commands) found += command.leftByEarlierRun ? 1 : 0;
+                EXPECT_EQ(found, c.failed) << c.input << (batch ? " (batch rules)" : "") << (keepLayout ? " (layout kept)" : "");
+            }
+        }
+    }
+}
+
 // Frames that are not what a failed conversion leaves are not counted: a converted one, one
 // broken by hand, one whose framing words stand inside another command.
 TEST(SecondRun, CountsOnlyWholeFramesOfFailedConversions) {

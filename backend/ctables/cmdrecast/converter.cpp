@@ -234,26 +234,27 @@ void ConvertCommand(OutputPolicy& policy, const std::string& text, const std::st
 }
 
 // Feeds the lines of a command of a macro body to frames, each comment line of a frame unwrapped
-// to its ordinary form. True as for EarlierFrames::See.
-bool SeeBodyFrame(EarlierFrames& frames, const std::string& text, long startLine, CommandOutcome& outcome) {
-    bool closed = false;
+// to its ordinary form; left is called as for EarlierFrames::See. The comment lines of a body
+// join the command after them, so one command may close several frames.
+void SeeBodyFrame(EarlierFrames& frames, const std::string& text, long startLine,
+                  const EarlierFrames::LeftCommand& left) {
     long fileLine = startLine;
     std::string unwrapped;
+    CommandOutcome outcome;
     for (std::size_t start = 0; start < text.size(); ++fileLine) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         const std::string_view line = std::string_view(text).substr(start, end - start);
-        // Only comment lines can belong to a frame; the command after them ends it. Comment lines
-        // join the command after them in a body, so a frame may open on any of them.
+        // Only comment lines can belong to a frame; the command after them ends it. A frame may
+        // open on any of them.
         const bool comment = UnwrapMacroBodyComment(line, unwrapped);
         if (!comment) {
             if (!frames.InFrame()) break;
             unwrapped.assign(line);
         }
-        closed = frames.SeeLine(unwrapped.data(), unwrapped.size(), fileLine, comment, outcome) || closed;
+        if (frames.SeeLine(unwrapped.data(), unwrapped.size(), fileLine, comment, outcome)) left(outcome);
         start = end + 1;
     }
-    return closed;
 }
 
 // Where the reason a TABLES command was not converted stands in its frame: the original parsed
@@ -291,9 +292,19 @@ ConversionRecord Convert(std::istream& input, std::ostream& output, BlankLineFil
     // The last input line so far, and the one before the current command: two buffers kept
     // for the whole run, so that no command needs an allocation for them.
     std::string previousLine, lineBefore;
-    EarlierFrames frames;
     // A frame's lines are followed command by command: no run of plain commands is taken then.
-    CommandOutcome left;
+    EarlierFrames frames;
+    // What a frame of a command an earlier run could not convert is recorded as; inside a body
+    // the frame stands in /* */ comments, a column further in.
+    const EarlierFrames::LeftCommand recordLeft = [&](CommandOutcome& left) {
+        LocateLeftProblem(left, frames.CommentColumn(), options.batch);
+        Record(record, std::move(left), options);
+    };
+    const EarlierFrames::LeftCommand recordLeftInBody = [&](CommandOutcome& left) {
+        left.problemColumn += MacroBodyCommentIndent();
+        LocateLeftProblem(left, frames.CommentColumn() + MacroBodyCommentIndent(), options.batch);
+        Record(record, std::move(left), options);
+    };
     for (;;) {
         for (CommandStream::PlainRun run; options.copyPlainRuns && !frames.InFrame() && stream.TakePlainRun(run);) {
             InputBytes before;
@@ -341,17 +352,12 @@ ConversionRecord Convert(std::istream& input, std::ostream& output, BlankLineFil
             }
             // Elsewhere the command is seen whole, by a call of its own for each form: one
             // expression choosing between text and text.substr(3) would copy every command.
-            if (stream.GetMacroPart() == CommandStream::MacroPart::kBody) {
-                // A frame in a body stands in /* */ comments, a column further in.
-                if (SeeBodyFrame(frames, text, startLine, left)) {
-                    left.problemColumn += MacroBodyCommentIndent();
-                    LocateLeftProblem(left, frames.CommentColumn() + MacroBodyCommentIndent(), options.batch);
-                    Record(record, std::move(left), options);
-                }
-            } else if (marked ? frames.See(text.substr(3), startLine, left) : frames.See(text, startLine, left)) {
-                LocateLeftProblem(left, frames.CommentColumn(), options.batch);
-                Record(record, std::move(left), options);
-            }
+            if (stream.GetMacroPart() == CommandStream::MacroPart::kBody)
+                SeeBodyFrame(frames, text, startLine, recordLeftInBody);
+            else if (marked)
+                frames.See(text.substr(3), startLine, recordLeft);
+            else
+                frames.See(text, startLine, recordLeft);
             firstCommand = false;
         } catch (ParseError& error) {
             // Errors from delimiting already carry a file line; those from tokenizing

@@ -133,15 +133,14 @@ bool EarlierFrames::SeeLine(const char* data, std::size_t size, long fileLine, b
     return false;
 }
 
-bool EarlierFrames::See(const std::string& command, long startLine, CommandOutcome& outcome) {
-    if (m_state == State::kOutside && !OpensEarlierFrame(command.c_str())) return false;
-    bool closed = false;
+void EarlierFrames::See(const std::string& command, long startLine, const LeftCommand& left) {
+    if (m_state == State::kOutside && !OpensEarlierFrame(command.c_str())) return;
     long fileLine = startLine;
+    CommandOutcome outcome;
     for (std::size_t start = 0; start < command.size(); ++fileLine) {
         std::size_t end = command.find('\n', start);
         if (end == std::string::npos) end = command.size();
-        closed = SeeLine(command.data() + start, end - start, fileLine, start == 0, outcome) || closed;
+        if (SeeLine(command.data() + start, end - start, fileLine, start == 0, outcome)) left(outcome);
         start = end + 1;
     }
-    return closed;
 }

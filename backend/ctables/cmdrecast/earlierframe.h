@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,13 +23,16 @@ bool OpensEarlierFrame(const char* text);
 // Follows the lines of the commands, in file order, through the frames they form.
 class EarlierFrames {
 public:
+    // Called for each frame of a command that was not converted, as its last line is seen: that
+    // command, its diagnostics those of the frame. One command may close several frames.
+    using LeftCommand = std::function<void(CommandOutcome&)>;
     // One command as the command stream hands it over (lines joined, its terminating period
-    // removed) and the file line of its first line. True when it closes the frame of a command
-    // that was not converted: outcome is then that command, its diagnostics those of the frame.
-    bool See(const std::string& command, long startLine, CommandOutcome& outcome);
+    // removed) and the file line of its first line.
+    void See(const std::string& command, long startLine, const LeftCommand& left);
     // One line of a frame and its file line; first: the first line of a command (only such a
     // line opens a frame). For a frame written in another form (inside a macro body), its lines
-    // unwrapped to the framing words. True as for See.
+    // unwrapped to the framing words. True when it closes the frame of a command that was not
+    // converted: outcome is then that command.
     bool SeeLine(const char* line, std::size_t size, long fileLine, bool first, CommandOutcome& outcome);
     // Inside a frame: the commands that follow must be seen one by one.
     bool InFrame() const { return m_state != State::kOutside; }
