@@ -113,6 +113,32 @@ CommandOutcome OutcomeOf(bool tables, const std::string& text, int startLine) {
     return outcome;
 }
 
+// Whether note (a whole line, its line feed included) is one of the comment lines that open
+// text; then end is where the line after it starts, and lines how many lines that is in.
+bool NoteAmongLeadingComments(const std::string& text, const std::string& note, std::size_t& end, int& lines) {
+    const std::string_view wanted = ComparedLine(std::string_view(note).substr(0, note.size() - 1));
+    int line = 0;
+    for (std::size_t start = 0; start < text.size(); ++line) {
+        std::size_t nl = text.find('\n', start);
+        if (nl == std::string::npos) nl = text.size();
+        std::string_view current = std::string_view(text).substr(start, nl - start);
+        if (!current.empty() && current.back() == '\r') current.remove_suffix(1);
+        if (ComparedLine(current) == wanted) {
+            end = std::min(nl + 1, text.size());
+            lines = line + 1;
+            return true;
+        }
+        // Only whole-line comments and blank lines go before a command's own first line.
+        const std::size_t first = current.find_first_not_of(" \t");
+        if (first != std::string_view::npos &&
+            (current.compare(first, 2, "/*") != 0 || current.size() < first + 4 ||
+             current.substr(current.size() - 2) != "*/"))
+            return false;
+        start = nl + 1;
+    }
+    return false;
+}
+
 // A TABLES or IGRAPH command that macro constructs keep from being converted safely: written
 // back as it stands behind a note naming the construct (not a second time on a later run).
 // problemLine: the line of the command's own first word.
@@ -127,8 +153,11 @@ void KeepWithNote(OutputPolicy& policy, const std::string& text, const std::stri
     if (place.part == CommandStream::MacroPart::kBody)
         comment = MacroBodyComment(comment.substr(0, comment.size() - 1)) + "\n";
     // In a body an earlier run's note is a comment line of the command itself: not its original.
-    const bool noteInText = text.compare(0, comment.size(), comment) == 0;
-    CommandOutcome outcome = noteInText ? OutcomeOf(tables, text.substr(comment.size()), startLine + 1)
+    // Other comment lines of the body (a frame's end, the user's own) may stand before it there.
+    std::size_t noteEnd = 0;
+    int noteLines = 0;
+    const bool noteInText = NoteAmongLeadingComments(text, comment, noteEnd, noteLines);
+    CommandOutcome outcome = noteInText ? OutcomeOf(tables, text.substr(noteEnd), startLine + noteLines)
                                         : OutcomeOf(tables, text, startLine);
     outcome.problemLine = std::max<long>(problemLine, outcome.firstLine);
     outcome.keptAsItStands = true;

@@ -36,8 +36,25 @@ END GPL.
 /* COMMENT -- End GGRAPH command. */
 FREQUENCIES VARIABLES=!x.
 !ENDDEFINE.
+DEFINE !pair (stem = !TOKENS(1))
+/* COMMENT -- Begin commenting out TABLES command to be converted to CTABLES. */
+/*  *TABLES /TABLE=!stem BY region */
+/*  *. */
+/* COMMENT -- End commenting out TABLES command. */
+/* COMMENT -- Begin CTABLES command. */
+CTABLES
+  /MRSETS COUNTDUPLICATES=YES
+  /FORMAT EMPTY=BLANK
+  /TABLE !stem[C] BY region[C]
+  /CATEGORIES VAR=ALL EMPTY=EXCLUDE MISSING=EXCLUDE
+  /SLABELS VISIBLE=NO.
+/* COMMENT -- End CTABLES command. */
+/* *****The TABLES command in this macro body is left as it is: it cannot be converted safely around !CONCAT. */
+TABLES /TABLE=!CONCAT(!stem, '_2') BY region.
+!ENDDEFINE.
 !each vars=q1 q2.
 !named stem=q.
 !chart x=region.
 !graph x=q2.
 !bar x=q1.
+!pair stem=q1.

@@ -21,8 +21,14 @@ IGRAPH /X1=VAR(region) TYPE=CATEGORICAL /Y=$count /BAR.
 FREQUENCIES VARIABLES=!x.
 !ENDDEFINE.
 
+DEFINE !pair (stem = !TOKENS(1))
+TABLES /TABLE=!stem BY region.
+TABLES /TABLE=!CONCAT(!stem, '_2') BY region.
+!ENDDEFINE.
+
 !each vars=q1 q2.
 !named stem=q.
 !chart x=region.
 !graph x=q2.
 !bar x=q1.
+!pair stem=q1.
