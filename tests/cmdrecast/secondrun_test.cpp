@@ -109,6 +109,9 @@ TEST(SecondRun, FindsEveryFrameOfAMacroBody) {
         {"DEFINE !t ()\nTABLES /TABLE a BY.\nTABLES /TABLE b BY.\n!ENDDEFINE.\n", 2},
         {"DEFINE !t ()\nTABLES /TABLE a BY.\nTABLES /TABLE a BY b.\nTABLES /TABLE b BY.\n!ENDDEFINE.\n", 2},
         {"DEFINE !t ()\nTABLES /TABLE a BY.\nFREQ a.\nTABLES /TABLE b BY.\nTABLES /TABLE c BY.\n!ENDDEFINE.\n", 3},
+        // Blank lines between the commands of the body.
+        {"DEFINE !t ()\nTABLES /TABLE a BY b.\n\nTABLES /TABLE b BY.\n!ENDDEFINE.\n", 1},
+        {"DEFINE !t ()\r\nTABLES /TABLE a BY.\r\n\r\n  \r\nTABLES /TABLE b BY.\r\n!ENDDEFINE.\r\n", 2},
     };
     for (const Case& c : cases) {
         for (bool batch : {false, true}) {

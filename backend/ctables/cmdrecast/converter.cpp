@@ -274,6 +274,11 @@ void SeeBodyFrame(EarlierFrames& frames, const std::string& text, long startLine
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         const std::string_view line = std::string_view(text).substr(start, end - start);
+        // Blank lines go between commands and into none, as they do outside a body.
+        if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
+            start = end + 1;
+            continue;
+        }
         // Only comment lines can belong to a frame; the command after them ends it. A frame may
         // open on any of them.
         const bool comment = UnwrapMacroBodyComment(line, unwrapped);
