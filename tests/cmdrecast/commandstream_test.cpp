@@ -103,6 +103,12 @@ TEST(CommandStream, InteractiveRules) {
          {{1, "compute x = 1\n", " /* set x */"}, {2, "TABLES /TABLE=a BY b\n"}}},
         {"COMPUTE y = 2 . /* SD is sqrt(SS/(N-1)) */\n\nFREQ y.\n",
          {{1, "COMPUTE y = 2 \n", " /* SD is sqrt(SS/(N-1)) */"}, {3, "FREQ y\n"}}},
+        // a line of block comments alone leaves the kind to the line after it
+        {"/* header */\n* it's a note.\nFREQ a.\n", {{1, "/* header */\n* it's a note\n"}, {3, "FREQ a\n"}}},
+        {"/* the cases */\nBEGIN DATA\n1 2.\n\nEND DATA.\n",
+         {{1, "/* the cases */\nBEGIN DATA\n1 2.\n\nEND DATA.\n"}}},
+        {"DEFINE !m()\n/* c */\n* it's.\n!ENDDEFINE.\n",
+         {{1, "DEFINE !m()\n"}, {2, "/* c */\n* it's\n"}, {4, "!ENDDEFINE\n"}}},
     };
     for (const Case& c : cases) EXPECT_EQ(Split(c.file, false), c.commands) << c.file;
 }

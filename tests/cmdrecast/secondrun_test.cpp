@@ -99,6 +99,28 @@ TEST(SecondRun, ReportsWhatTheFirstLeftNotConverted) {
     EXPECT_GT(left, 0) << "no case leaves a command not converted";
 }
 
+// Bodies whose frames stand in front of another command: a comment command with an apostrophe
+// (read as one, not as a literal that never closes), a kept command's note, a blank line.
+TEST(SecondRun, ChangesNothingBehindTheFramesOfABody) {
+    const char* inputs[] = {
+        "DEFINE !m ()\nTABLES /TABLE a BY b.\n* it's a note.\nFREQ a.\n!ENDDEFINE.\n",
+        "DEFINE !m (x = !TOKENS(1))\nTABLES /TABLE=!x BY b.\nTABLES /TABLE=!CONCAT(!x,'_1') BY b.\n!ENDDEFINE.\n",
+        "DEFINE !m ()\nTABLES /TABLE a BY.\n\nDOCUMENT it's here.\nTABLES /TABLE a BY b.\n!ENDDEFINE.\n",
+    };
+    for (const char* input : inputs) {
+        for (bool batch : {false, true}) {
+            for (bool keepLayout : {false, true}) {
+                ConversionRecord first, second;
+                const std::string once = Convert(input, batch, keepLayout, &first);
+                const std::string twice = Convert(once, batch, keepLayout, &second);
+                const std::string where = std::string(input) + (batch ? " (batch rules)" : "") + (keepLayout ? " (layout kept)" : "");
+                EXPECT_FALSE(first.stopped || second.stopped) << where;
+                EXPECT_EQ(twice, once) << where;
+            }
+        }
+    }
+}
+
 // The comment lines of a macro body join the command after them, so the frames of several
 // commands of one body reach the converter as one command: each is found.
 TEST(SecondRun, FindsEveryFrameOfAMacroBody) {

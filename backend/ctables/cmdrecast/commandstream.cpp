@@ -138,6 +138,9 @@ bool CommandStream::NextCommand() {
     bool commentLike = false;
     bool first = true;
     bool done = false;
+    // Lines of nothing but block comments do not tell the kind: the first line with a token does,
+    // as the language reads the command (a comment or BEGIN DATA after such a line is one).
+    bool classified = false;
     // The command up to its last line that is not blank: text and raw end.
     std::size_t textEnd = 0;
     std::size_t rawEnd = m_commandEnd;
@@ -148,6 +151,9 @@ bool CommandStream::NextCommand() {
         if (m_commandText.empty()) {
             m_startLine = m_lineCount;
             m_commandStart = m_lineStart;
+            if (m_inMacro) m_macroPart = MacroPart::kBody;
+        }
+        if (!classified) {
             CommandCheck head = CheckCommand(m_lineBuffer.data(), m_lineBuffer.size(), m_batch, 2);
             if (head.failed) throw ParseError{head.error.line + m_lineCount - 1, head.error.column, head.error.code};
             if (m_lineCount == 1 && StartsWithMark(m_lineBuffer)) {
@@ -163,7 +169,7 @@ bool CommandStream::NextCommand() {
                 m_blockClosing = program ? "PROGRAM" : "GPL";
             }
             commentLike = m_kind == CommandKind::kComment || m_kind == CommandKind::kDocument;
-            if (m_inMacro) m_macroPart = MacroPart::kBody;
+            classified = head.count > 0 || m_kind != CommandKind::kOrdinary;
             if (m_kind == CommandKind::kOrdinary && head.count > 0 &&
                 head.heads[0].type == kString && head.heads[0].Matches("DEFINE", 0)) {
                 m_inMacro = m_inMacroHeader = true;
