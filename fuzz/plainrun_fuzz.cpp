@@ -18,32 +18,19 @@
 #include "converter.h"
 #include "fuzzsupport.h"
 #include "hostcompat/mbcs.h"
+#include "memoryconversion.h"
 
 namespace {
 
 constexpr std::size_t kReadSize = 1 << 16;  // the command stream's read size
 
-struct Result {
-    std::string bytes;
-    ConversionRecord record;
-};
+using Result = fuzzsupport::MemoryConversion;
 
 Result Convert(const std::string& text, bool plainRuns, bool keepLayout = false) {
-    Result result;
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* file = open_memstream(&buffer, &size);
-    if (file == nullptr) std::abort();
-    std::istringstream input(text);
     ConvertOptions options;
     options.copyPlainRuns = plainRuns;
     options.keepLayout = keepLayout;
-    bool written = false;
-    result.record = ConvertToFile(input, file, options, written);
-    std::fclose(file);
-    result.bytes.assign(buffer, size);
-    std::free(buffer);
-    return result;
+    return fuzzsupport::ConvertInMemory(text, options);
 }
 
 [[noreturn]] void Differ(const char* what) {

@@ -9,36 +9,21 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
-#include "converter.h"
 #include "fuzzsupport.h"
 #include "hostcompat/mbcs.h"
+#include "memoryconversion.h"
 
 namespace {
 
-struct Result {
-    std::string bytes;
-    ConversionRecord record;
-};
+using Result = fuzzsupport::MemoryConversion;
 
 Result Convert(const std::string& text, bool batch) {
-    Result result;
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* file = open_memstream(&buffer, &size);
-    if (file == nullptr) std::abort();
-    std::istringstream input(text);
     ConvertOptions options;
     options.batch = batch;
     options.keepLayout = true;
-    bool written = false;
-    result.record = ConvertToFile(input, file, options, written);
-    std::fclose(file);
-    result.bytes.assign(buffer, size);
-    std::free(buffer);
-    return result;
+    return fuzzsupport::ConvertInMemory(text, options);
 }
 
 [[noreturn]] void Differ(const char* what) {
