@@ -37,7 +37,9 @@ before_plain=$(stamp tree/plain.sps)
 before_stopped=$(stamp tree/stopped.sps)
 before_link=$(stamp tree/sub/link.sps)
 
-"$program" --in-place --report report.json tree/crlf.sps tree/plain.sps tree/stopped.sps tree/sub tree/linked/r.sps >out 2>err
+# One worker: sub/link.sps names sub/target.sps, and with several workers it may be read after
+# target.sps was rewritten, when it has nothing left to change (unchanged, not refused).
+"$program" --in-place -j 1 --report report.json tree/crlf.sps tree/plain.sps tree/stopped.sps tree/sub tree/linked/r.sps >out 2>err
 status=$?
 [ $status = 1 ] || say "status $status (expected 1: a file stopped, a link refused)"
 for f in crlf.sps sub/graph.sps sub/target.sps; do
