@@ -115,9 +115,13 @@ int Written(const json& report, const std::string& dir) {
         bool ascii = true;
         for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
         if (!ascii) continue;
+        // The report's texts end their lines in line feeds: a Windows output's carriage returns
+        // go, and in a file of carriage returns alone each one is a line feed there.
+        const bool carriageReturnLines = text.find('\n') == std::string::npos;
         std::string plain;
         for (char c : text)
             if (c != '\r') plain.push_back(c);
+            else if (carriageReturnLines) plain.push_back('\n');
         for (const json& command : file.at("commands")) {
             if (!command.at("converted").get<bool>()) continue;
             const std::string replacement = command.at("replacement").get<std::string>();

@@ -491,14 +491,16 @@ int RunConverter(int argc, char** argv) {
         std::cerr.flush();
         return 1;
     }
-    // A UTF-16 file is converted as text first, and written in its own form as bytes.
+    // A UTF-16 file is converted as text first, and written in its own form as bytes; so is a
+    // file whose lines end in carriage returns alone.
     PeekedInput peeked(input);
     const hostcompat::Utf16Form utf16 = peeked.Form();
+    const bool carriageReturns = peeked.CarriageReturnLines();
     // A regular file is written beside the target and moved over it only when complete, so a
     // kill or a crash meanwhile leaves the previous output whole; devices and pipes are direct.
     atomicfile::AtomicFile file;
     // Text mode, as the output was always written, unless every byte is the input's own.
-    const bool textMode = !keepLayout && utf16 == hostcompat::Utf16Form::kNone;
+    const bool textMode = !keepLayout && utf16 == hostcompat::Utf16Form::kNone && !carriageReturns;
     const atomicfile::Result opened = file.Open(outputPath, atomicfile::Mode::Replace, textMode);
     if (opened != atomicfile::Result::Done) {
         PrintNameLine(msg::kErrorOpeningOutput, outputPath);
@@ -534,6 +536,11 @@ int RunConverter(int argc, char** argv) {
             std::cerr.flush();
             return 1;
         }
+        record = std::move(converted.record);
+        const std::string& bytes = converted.bytes;
+        written = std::fwrite(bytes.data(), 1, bytes.size(), file.File()) == bytes.size() && std::fflush(file.File()) == 0;
+    } else if (carriageReturns) {
+        CarriageReturnConversion converted = ConvertCarriageReturnLines(peeked.Stream(), options);
         record = std::move(converted.record);
         const std::string& bytes = converted.bytes;
         written = std::fwrite(bytes.data(), 1, bytes.size(), file.File()) == bytes.size() && std::fflush(file.File()) == 0;

@@ -85,7 +85,7 @@ bool ConvertUtf16File(FileReport& report, std::istream& input, hostcompat::Utf16
 // UTF-16 file's diff shows its text). file, which input reads, is closed once read (Windows
 // replaces no file that is open); version: the input's before it was read.
 FileReport CompareWithInput(FileReport report, std::ifstream& file, std::istream& input, hostcompat::Utf16Form utf16,
-                            const atomicfile::FileIdentity& version, const RunPlan& plan) {
+                            bool carriageReturns, const atomicfile::FileIdentity& version, const RunPlan& plan) {
     ConvertOptions options = plan.conversion;  // keeping the layout, as these modes always do
     std::string original, bytes, originalText, bytesText;
     // Where each converted command's output ends: the input between two commands is copied as
@@ -100,6 +100,12 @@ FileReport CompareWithInput(FileReport report, std::ifstream& file, std::istream
         bytes = std::move(converted.bytes);
         originalText = std::move(converted.text);
         bytesText = std::move(converted.converted);
+    } else if (carriageReturns) {
+        CarriageReturnConversion converted = ConvertCarriageReturnLines(input, options);
+        if (input.bad()) return Failed(std::move(report), "cannot be read: read error");
+        report.record = std::move(converted.record);
+        original = std::move(converted.read);
+        bytes = std::move(converted.bytes);
     } else {
         std::ostringstream read;
         read << input.rdbuf();
@@ -131,9 +137,10 @@ FileReport CompareWithInput(FileReport report, std::ifstream& file, std::istream
             return Failed(std::move(report),
                           "is not below the current folder; a diff cannot name it");
         }
-        report.diff = utf16 != hostcompat::Utf16Form::kNone
-                          ? UnifiedDiff(name, originalText, bytesText)
-                          : UnifiedDiff(name, original, bytes, KeptSpans(original, report.record, commandEnds));
+        // The spans between commands are found by line feeds, which such a file has none of.
+        report.diff = utf16 != hostcompat::Utf16Form::kNone ? UnifiedDiff(name, originalText, bytesText)
+                      : carriageReturns ? UnifiedDiff(name, original, bytes)
+                                        : UnifiedDiff(name, original, bytes, KeptSpans(original, report.record, commandEnds));
     } else {
         InPlaceRules rules;
         rules.backupSuffix = plan.backupSuffix;
@@ -175,18 +182,27 @@ FileReport ConvertProjectFile(const PlannedFile& planned, const RunPlan& plan,
 
     report.encoding = plan.encoding;
     const hostcompat::Utf16Form utf16 = peeked.Form();
+    const bool carriageReturns = peeked.CarriageReturnLines();
     if (plan.mode == OutputMode::kDiff || plan.mode == OutputMode::kInPlace)
-        return CompareWithInput(std::move(report), opened, input, utf16, version, plan);
+        return CompareWithInput(std::move(report), opened, input, utf16, carriageReturns, version, plan);
     const ConvertOptions& options = plan.conversion;
-    Utf16Conversion converted;
+    // Converted in memory first: the bytes to write.
+    std::string bytes;
+    const bool inMemory = utf16 != hostcompat::Utf16Form::kNone || carriageReturns;
     if (utf16 != hostcompat::Utf16Form::kNone) {
+        Utf16Conversion converted;
         if (!ConvertUtf16File(report, input, utf16, options, converted)) {
             if (input.bad()) return Failed(std::move(report), "cannot be read: read error");
             return Failed(std::move(report), kNotUtf16);
         }
+        bytes = std::move(converted.bytes);
+    } else if (carriageReturns) {
+        CarriageReturnConversion converted = ConvertCarriageReturnLines(input, options);
+        report.record = std::move(converted.record);
+        bytes = std::move(converted.bytes);
     }
     if (check) {
-        if (utf16 == hostcompat::Utf16Form::kNone) {
+        if (!inMemory) {
             DiscardBuffer discard;
             std::ostream output(&discard);
             report.record = ConvertSyntax(input, output, options);
@@ -208,13 +224,12 @@ FileReport ConvertProjectFile(const PlannedFile& planned, const RunPlan& plan,
             return Failed(std::move(report), "output " + planned.output + " is the input file; not converted");
         auto output = std::make_unique<atomicfile::AtomicFile>();
         atomicfile::AtomicFile& file = *output;
-        const bool textMode = !plan.conversion.keepLayout && utf16 == hostcompat::Utf16Form::kNone;
+        const bool textMode = !plan.conversion.keepLayout && !inMemory;
         const atomicfile::Result result = file.Open(planned.output, atomicfile::Mode::Replace, textMode);
         if (result != atomicfile::Result::Done)
             return Failed(std::move(report), OutputFailure(planned.output, result, file.Error()));
         bool written = false;
-        if (utf16 != hostcompat::Utf16Form::kNone) {
-            const std::string& bytes = converted.bytes;
+        if (inMemory) {
             written = std::fwrite(bytes.data(), 1, bytes.size(), file.File()) == bytes.size();
         } else {
             report.record = ConvertToFile(input, file.File(), options, written);

@@ -1,0 +1,1 @@
+* Lines ended by carriage returns alone, as old Mac editors saved them: it's still read line by line.GET FILE='survey.sav'.TABLES /TABLE = region BY sex  /STATISTICS = COUNT.TABLES /TABLE = region BY.IGRAPH /X1=VAR(region) TYPE=CATEGORICAL /Y=$count /BAR.FREQ region.
