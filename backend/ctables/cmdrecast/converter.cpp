@@ -128,12 +128,8 @@ bool NoteAmongLeadingComments(const std::string& text, const std::string& note, 
             lines = line + 1;
             return true;
         }
-        // Only whole-line comments and blank lines go before a command's own first line.
-        const std::size_t first = current.find_first_not_of(" \t");
-        if (first != std::string_view::npos &&
-            (current.compare(first, 2, "/*") != 0 || current.size() < first + 4 ||
-             current.substr(current.size() - 2) != "*/"))
-            return false;
+        // Only lines of block comments and blank lines go before a command's own first line.
+        if (!OnlyCommentsFrom(std::string(current), 0)) return false;
         start = nl + 1;
     }
     return false;
@@ -528,21 +524,24 @@ int RunConverter(int argc, char** argv) {
     // The filter hands over its last bytes inside ConvertToFile, before the file is moved into place.
     bool written = false;
     ConversionRecord record;
-    if (utf16 != hostcompat::Utf16Form::kNone) {
-        Utf16Conversion converted = ConvertUtf16(peeked.Stream(), utf16, options);
-        if (!converted.valid) {
-            file.Abandon();
-            PrintNameLine(msg::kNotUtf16, inputPath);
-            std::cerr.flush();
-            return 1;
+    if (utf16 != hostcompat::Utf16Form::kNone || carriageReturns) {
+        // Converted in memory: the output file's bytes are written in one piece.
+        std::string bytes;
+        if (carriageReturns) {
+            CarriageReturnConversion converted = ConvertCarriageReturnLines(peeked.Stream(), options);
+            record = std::move(converted.record);
+            bytes = std::move(converted.bytes);
+        } else {
+            Utf16Conversion converted = ConvertUtf16(peeked.Stream(), utf16, options);
+            if (!converted.valid) {
+                file.Abandon();
+                PrintNameLine(msg::kNotUtf16, inputPath);
+                std::cerr.flush();
+                return 1;
+            }
+            record = std::move(converted.record);
+            bytes = std::move(converted.bytes);
         }
-        record = std::move(converted.record);
-        const std::string& bytes = converted.bytes;
-        written = std::fwrite(bytes.data(), 1, bytes.size(), file.File()) == bytes.size() && std::fflush(file.File()) == 0;
-    } else if (carriageReturns) {
-        CarriageReturnConversion converted = ConvertCarriageReturnLines(peeked.Stream(), options);
-        record = std::move(converted.record);
-        const std::string& bytes = converted.bytes;
         written = std::fwrite(bytes.data(), 1, bytes.size(), file.File()) == bytes.size() && std::fflush(file.File()) == 0;
     } else {
         record = ConvertToFile(peeked.Stream(), file.File(), options, written);
